@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+class Shared;
+
+// Keeps the one current activity window and the order of windows.
+//
+// switchTo: the current window closes and the next one opens. The switch is
+// carried out from the event loop (queued), so the window that asks for it
+// returns first: no nested event loops, no growing stack.
+//
+// openOver: a tool window opens application-modal over the window beneath it,
+// without blocking the caller; afterClose runs once the tool window is gone.
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<QWidget*(Shared&)>;
+    using AfterLoad = std::function<void(QWidget*)>;
+
+    explicit Navigator(Shared& shared);
+    ~Navigator() override;
+
+    // Activity windows by name ("tumalStart", "elefanten", "Tresor", ...).
+    void registerWindow(const QString& name, Factory factory);
+    bool has(const QString& name) const;
+
+    // Replaces the current window by a new instance of the named window.
+    // afterLoad runs after the new window has been created (its load step
+    // has run) and before it is shown.
+    void switchTo(const QString& name, AfterLoad afterLoad = {});
+    // Carries out a pending switch at once (tests; the event loop does it too).
+    void processPending();
+
+    QWidget* current() const { return m_current; }
+    QString currentName() const { return m_currentName; }
+
+    // Opens tool over parent (application-modal, deleted on close).
+    void openOver(QWidget* parent, QWidget* tool, std::function<void()> afterClose = {});
+
+    // The current window leaves without a successor: the program ends.
+    void endProgram();
+
+signals:
+    void switched(QWidget* window);
+    void programEnded();
+
+private:
+    void carryOut();
+
+    Shared& m_shared;
+    QHash<QString, Factory> m_factories;
+    QPointer<QWidget> m_current;
+    QString m_currentName;
+    QString m_pendingName;
+    AfterLoad m_pendingAfterLoad;
+    bool m_pending = false;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QToolButton>
+
+class QAbstractButton;
+class Shared;
+
+// Small building blocks that every window uses.
+
+enum class WindowFrame {
+    FixedDialog,        // fixed dialog frame with a close box
+    FixedDialogNoClose, // fixed dialog frame, no close box
+};
+
+// Top-level window of a fixed size given in twips, with caption and frame.
+void setupFixedWindow(QWidget* window, const QString& objectName, const QString& caption,
+                      double widthTwips, double heightTwips, WindowFrame frame);
+
+// "MS Sans Serif" and friends; the application maps the Windows names to
+// fonts that Debian has.
+QFont uiFont(const QString& family, double pointSize, bool bold);
+inline QFont msSansSerif(double pointSize = 8.25, bool bold = true)
+{
+    return uiFont(QStringLiteral("MS Sans Serif"), pointSize, bold);
+}
+
+// Raised three-dimensional panel with a centred caption (also used for
+// name, score and headline displays).
+QLabel* makePanel3D(QWidget* parent, const QString& objectName, const QString& caption,
+                    const QRect& geometry);
+
+// Plain button.
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QRect& geometry);
+
+// Raised button with a picture above its caption.
+QToolButton* makePictureButton(QWidget* parent, const QString& objectName,
+                               const QString& caption, const QString& pictureName,
+                               const QRect& geometry);
+
+// Label (also used as a picture box).
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text,
+                  const QRect& geometry);
+
+// A picture from the program's drawings (":/pictures/<name>.svg"), rendered
+// at the given size; a null pixmap if there is no such drawing.
+QPixmap picture(const QString& name, const QSize& size);
+QIcon pictureIcon(const QString& name, const QSize& size);
+
+// Background colour of a widget (sets autoFillBackground).
+void setBackground(QWidget* w, const QColor& colour);
+void setForeground(QWidget* w, const QColor& colour);
+
+// The games' sound button: a click toggles soundAn (-1 / 0) and the caption.
+void connectSoundButton(QAbstractButton* button, Shared& shared, const QString& onText,
+                        const QString& offText);
+
+// Element name of a control array, "feld(22)".
+inline QString arrayName(const QString& name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
