@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QList>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
 class QWidget;
@@ -28,6 +30,9 @@ public:
     // Activity windows by name ("tumalStart", "elefanten", "Tresor", ...).
     void registerWindow(const QString& name, Factory factory);
     bool has(const QString& name) const;
+    // A new instance of a registered window (tool windows for openOver);
+    // nullptr for a name that is not registered.
+    QWidget* create(const QString& name);
 
     // Replaces the current window by a new instance of the named window.
     // afterLoad runs after the new window has been created (its load step
@@ -42,6 +47,9 @@ public:
     // Opens tool over parent (application-modal, deleted on close).
     void openOver(QWidget* parent, QWidget* tool, std::function<void()> afterClose = {});
 
+    // Tool windows that are open (innermost last).
+    QList<QWidget*> openTools() const;
+
     // The current window leaves without a successor: the program ends.
     void endProgram();
 
@@ -51,6 +59,7 @@ signals:
 
 private:
     void carryOut();
+    void closeTools();
 
     Shared& m_shared;
     QHash<QString, Factory> m_factories;
@@ -59,4 +68,5 @@ private:
     QString m_pendingName;
     AfterLoad m_pendingAfterLoad;
     bool m_pending = false;
+    QList<std::pair<QPointer<QWidget>, QMetaObject::Connection>> m_tools;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QToolButton>
+
+#include "Twips.h"
 
 class QAbstractButton;
 class Shared;

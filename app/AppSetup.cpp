@@ -1,0 +1,53 @@
+#include "AppSetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+void installTranslationsAndFonts(QApplication& app)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* qtTranslator = new QTranslator(&app);
+    if (qtTranslator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTranslator);
+
+    // The windows name the fonts of the classic Windows desktop.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    QApplication::setFont(f);
+}
+
+QString findDataFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("TUMAL_DATA_DIR");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    const QDir bin(QCoreApplication::applicationDirPath());
+    if (QFileInfo(bin.filePath(QStringLiteral("data"))).isDir())
+        return bin.filePath(QStringLiteral("data"));
+    // installed: <prefix>/bin/karubo-tumal and <prefix>/share/karubo-tumal
+    const QString installed = QDir::cleanPath(bin.filePath(QStringLiteral("../") + QStringLiteral(TUMAL_DATA_INSTALL_DIR)));
+    return installed;
+}
+
+QString findUserFolder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir;
+}

@@ -1,0 +1,168 @@
+#include "QtPlatform.h"
+
+#include "MidiPlayer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLoggingCategory>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcPlatform, "tumal.platform")
+
+QtPlatform::QtPlatform()
+    : m_random(std::random_device{}() ^ quint64(QDateTime::currentMSecsSinceEpoch()))
+{
+}
+
+QtPlatform::~QtPlatform()
+{
+    if (m_midi)
+        m_midi->stop();
+    qDeleteAll(m_effects);
+}
+
+MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
+                                 MsgButtons buttons, MsgIcon icon)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    const int r = box.exec();
+    switch (r) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    default: break;
+    }
+    if (buttons == MsgButtons::YesNo)
+        return MsgAnswer::No;
+    return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+}
+
+QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                             const QString& defaultText)
+{
+    bool ok = false;
+    const QString s = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? s : QString();
+}
+
+QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& dir)
+{
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+}
+
+QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& dir)
+{
+    return QFileDialog::getSaveFileName(parent, title, dir, filter);
+}
+
+void QtPlatform::playWave(const QString& filePath)
+{
+    if (m_playing)
+        m_playing->stop();
+    if (!QFileInfo::exists(filePath))
+        return;
+    QSoundEffect*& effect = m_effects[filePath];
+    if (!effect) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(filePath));
+    }
+    m_playing = effect;
+    // A fresh effect loads asynchronously; QSoundEffect plays it once loaded.
+    effect->play();
+}
+
+int QtPlatform::audioOutputCount()
+{
+    return int(QMediaDevices::audioOutputs().size());
+}
+
+void QtPlatform::midiCommand(const QString& command)
+{
+    // "Play <file>" and "stop <file>" (case-insensitive verbs).
+    const QString verb = command.section(QLatin1Char(' '), 0, 0).toLower();
+    const QString file = command.section(QLatin1Char(' '), 1).trimmed();
+    if (!m_midi)
+        m_midi = std::make_unique<MidiPlayer>();
+    if (verb == QLatin1String("play")) {
+        QString path = file;
+        if (QFileInfo(file).isRelative() && !m_musicFolder.isEmpty()) {
+            path = QDir(m_musicFolder).filePath(file);
+            // names are matched without regard to case
+            const QStringList entries = QDir(m_musicFolder).entryList(QDir::Files);
+            for (const QString& e : entries)
+                if (e.compare(file, Qt::CaseInsensitive) == 0)
+                    path = QDir(m_musicFolder).filePath(e);
+        }
+        if (!m_midi->play(path))
+            qCDebug(lcPlatform) << "music not playable:" << path;
+    } else if (verb == QLatin1String("stop") || verb == QLatin1String("close")) {
+        m_midi->stop();
+    }
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+std::unique_ptr<QPrinter> QtPlatform::defaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+double QtPlatform::random()
+{
+    // 53 random bits give a uniform fraction in [0, 1).
+    return double(m_random() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void QtPlatform::randomize()
+{
+    // Mix the time of day into the state rather than replacing it, so that
+    // two reseeds within the same clock tick still lead to different draws.
+    const quint64 t = quint64(QTime::currentTime().msecsSinceStartOfDay());
+    std::seed_seq seq{quint32(m_random()), quint32(m_random() >> 32), quint32(t), quint32(t >> 32)};
+    m_random.seed(seq);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <QHash>
+#include <QPointer>
+#include <memory>
+#include <random>
+
+class QSoundEffect;
+class MidiPlayer;
+
+// The real platform: Qt's dialogs, QSoundEffect, FluidSynth, the default
+// printer, the clipboard and the clock.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
+                         MsgButtons buttons, MsgIcon icon) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& dir) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& dir) override;
+    void playWave(const QString& filePath) override;
+    int audioOutputCount() override;
+    void midiCommand(const QString& command) override;
+    void setMusicFolder(const QString& folder) override { m_musicFolder = folder; }
+    void beep() override;
+    std::unique_ptr<QPrinter> defaultPrinter() override;
+    void setClipboardText(const QString& text) override;
+    QDateTime now() override;
+    double random() override;
+    void randomize() override;
+
+private:
+    QHash<QString, QSoundEffect*> m_effects;   // made once per file, played by name
+    QPointer<QSoundEffect> m_playing;
+    std::unique_ptr<MidiPlayer> m_midi;
+    QString m_musicFolder;
+    std::mt19937_64 m_random;
+};

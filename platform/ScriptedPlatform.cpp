@@ -1,0 +1,88 @@
+#include "ScriptedPlatform.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+MsgAnswer ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title,
+                                       MsgButtons buttons, MsgIcon icon)
+{
+    messages.push_back({text, title, buttons, icon});
+    if (!messageAnswers.empty()) {
+        const MsgAnswer a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Yes;
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        break;
+    }
+    return MsgAnswer::Ok;
+}
+
+QString ScriptedPlatform::inputBox(QWidget*, const QString& prompt, const QString& title,
+                                   const QString& defaultText)
+{
+    inputs.push_back({prompt, title, defaultText});
+    if (inputAnswers.empty())
+        return QString();
+    const QString s = inputAnswers.front();
+    inputAnswers.pop_front();
+    return s;
+}
+
+QString ScriptedPlatform::openFileName(QWidget*, const QString& title, const QString& filter,
+                                       const QString& dir)
+{
+    fileDialogs.push_back({false, title, filter, dir});
+    if (fileAnswers.empty())
+        return QString();
+    const QString s = fileAnswers.front();
+    fileAnswers.pop_front();
+    return s;
+}
+
+QString ScriptedPlatform::saveFileName(QWidget*, const QString& title, const QString& filter,
+                                       const QString& dir)
+{
+    fileDialogs.push_back({true, title, filter, dir});
+    if (fileAnswers.empty())
+        return QString();
+    const QString s = fileAnswers.front();
+    fileAnswers.pop_front();
+    return s;
+}
+
+void ScriptedPlatform::playWave(const QString& filePath)
+{
+    wavesPlayed << filePath;
+}
+
+QString ScriptedPlatform::lastWaveName() const
+{
+    return wavesPlayed.isEmpty() ? QString() : QFileInfo(wavesPlayed.last()).fileName();
+}
+
+std::unique_ptr<QPrinter> ScriptedPlatform::defaultPrinter()
+{
+    if (printerPdfPath.isEmpty())
+        return nullptr;
+    ++printersHandedOut;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printerPdfPath);
+    return printer;
+}
+
+double ScriptedPlatform::random()
+{
+    ++randomCalls;
+    if (randomFractions.empty())
+        return 0.0;
+    const double r = randomFractions.front();
+    randomFractions.pop_front();
+    return r;
+}

@@ -1,0 +1,159 @@
+#include "Ui.h"
+
+#include "Shared.h"
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QHash>
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWidget>
+
+void setupFixedWindow(QWidget* window, const QString& objectName, const QString& caption,
+                      double widthTwips, double heightTwips, WindowFrame frame)
+{
+    window->setObjectName(objectName);
+    window->setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::MSWindowsFixedSizeDialogHint;
+    if (frame == WindowFrame::FixedDialog)
+        flags |= Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
+    window->setFixedSize(tw(widthTwips), tw(heightTwips));
+}
+
+QFont uiFont(const QString& family, double pointSize, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makePanel3D(QWidget* parent, const QString& objectName, const QString& caption,
+                    const QRect& geometry)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(objectName);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    l->setLineWidth(2);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QRect& geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setGeometry(geometry);
+    return b;
+}
+
+QToolButton* makePictureButton(QWidget* parent, const QString& objectName,
+                               const QString& caption, const QString& pictureName,
+                               const QRect& geometry)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setText(caption);
+    b->setGeometry(geometry);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const int iconHeight = qMax(16, geometry.height() - b->fontMetrics().height() - 14);
+    const QSize iconSize(qMin(geometry.width() - 10, iconHeight * 4 / 3), iconHeight);
+    b->setIconSize(iconSize);
+    b->setIcon(pictureIcon(pictureName, iconSize));
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text,
+                  const QRect& geometry)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setGeometry(geometry);
+    return l;
+}
+
+namespace {
+QSvgRenderer* renderer(const QString& name)
+{
+    static QHash<QString, QSvgRenderer*> cache;
+    auto it = cache.find(name);
+    if (it != cache.end())
+        return it.value();
+    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
+    QSvgRenderer* r = QFile::exists(path) ? new QSvgRenderer(path) : nullptr;
+    if (r && !r->isValid()) {
+        delete r;
+        r = nullptr;
+    }
+    cache.insert(name, r);
+    return r;
+}
+} // namespace
+
+QPixmap picture(const QString& name, const QSize& size)
+{
+    QSvgRenderer* r = renderer(name);
+    if (!r || size.isEmpty())
+        return QPixmap();
+    const qreal dpr = 2.0;   // crisp on high-density screens and when scaled
+    QPixmap pm(size * dpr);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        // keep the drawing's proportions, centred in the box
+        QSizeF s = r->defaultSize();
+        s.scale(QSizeF(pm.size()), Qt::KeepAspectRatio);
+        const QRectF target((pm.width() - s.width()) / 2, (pm.height() - s.height()) / 2,
+                            s.width(), s.height());
+        r->render(&p, target);
+    }
+    pm.setDevicePixelRatio(dpr);
+    return pm;
+}
+
+QIcon pictureIcon(const QString& name, const QSize& size)
+{
+    const QPixmap pm = picture(name, size);
+    return pm.isNull() ? QIcon() : QIcon(pm);
+}
+
+void setBackground(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Button, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    w->setPalette(pal);
+}
+
+void connectSoundButton(QAbstractButton* button, Shared& shared, const QString& onText,
+                        const QString& offText)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, [button, &shared, onText, offText] {
+        if (shared.soundAn == -1) {
+            button->setText(offText);
+            shared.soundAn = 0;
+        } else {
+            button->setText(onText);
+            shared.soundAn = -1;
+        }
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// A scripted platform and a fresh shared state with an empty user folder,
+// for tests that drive windows headlessly.
+
+#include "Navigator.h"
+#include "ScriptedPlatform.h"
+#include "Shared.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+struct TestEnv {
+    ScriptedPlatform platform;
+    QTemporaryDir userDir;
+    Shared shared{platform, QStringLiteral(TUMAL_DATA_DIR), userDir.path()};
+
+    TestEnv() { shared.soundKarteDa = -1; }
+
+    Navigator& nav() { return shared.navigator(); }
+
+    // Carries out a pending switch and lets the window system settle.
+    void settle()
+    {
+        nav().processPending();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Finds a named control below w and fails the test if it is missing.
+template <typename T>
+T* control(QWidget* w, const QString& name)
+{
+    T* c = w ? w->findChild<T*>(name) : nullptr;
+    if (!c)
+        qWarning("control %s not found", qPrintable(name));
+    return c;
+}
+
+inline void click(QWidget* w, const QString& name)
+{
+    auto* b = control<QAbstractButton>(w, name);
+    QVERIFY2(b, qPrintable(name));
+    QVERIFY2(b->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+    b->click();
+}
