@@ -5,6 +5,7 @@
 #include "WindowRegistry.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -24,6 +25,11 @@ int main(int argc, char** argv)
     registerWindows(navigator);
     QObject::connect(&navigator, &Navigator::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    // For the start-up benchmark: leave as soon as the main menu is shown.
+    if (qEnvironmentVariableIsSet("TUMAL_QUIT_WHEN_SHOWN"))
+        QObject::connect(&navigator, &Navigator::switched, &app, [] {
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        });
     navigator.switchTo(QStringLiteral("tumalStart"));
     return app.exec();
 }

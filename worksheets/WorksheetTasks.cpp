@@ -7,8 +7,6 @@
 qint32 zufallZahl(qint32 k, Platform& platform)
 {
     const double r = platform.random();
-    // For k in the thousands a fraction just below 1 makes k * r round to k
-    // in double arithmetic; such a draw belongs to the top value.
     const double z = std::floor(double(k) * r);
     if (z >= double(k))
         return k - 1;

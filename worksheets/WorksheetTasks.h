@@ -18,8 +18,8 @@ struct Aufgabe {
 
 using Aufgabenblock = QList<Aufgabe>;
 
-// Z(k): a whole number from 0 to k - 1 from one random fraction.
-// A fraction so close to 1 that k * r rounds up to k still gives k - 1.
+// Z(k): a whole number from 0 to k - 1, the integer part of k times one
+// random fraction. A fraction outside [0, 1) is held to the range.
 qint32 zufallZahl(qint32 k, Platform& platform);
 
 // n new tasks of the type blattTyp whose results are asked (blocks 1 and 2 of
