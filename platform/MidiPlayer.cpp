@@ -1,8 +1,142 @@
 #include "MidiPlayer.h"
-// Interim: silent until the FluidSynth player lands.
-MidiPlayer::MidiPlayer() = default;
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <fluidsynth.h>
+
+#include <mutex>
+
+Q_LOGGING_CATEGORY(lcMidi, "tumal.midi", QtWarningMsg)
+
+namespace {
+
+constexpr double kGain = 0.7;   // FluidSynth's default of 0.2 is too quiet for this music
+const char* const kPreferredDriver = "pulseaudio";
+
+// FluidSynth writes its messages to stderr by default; they go to our
+// category instead (debug level, off unless asked for).
+void logToCategory(int level, const char* message, void*)
+{
+    qCDebug(lcMidi, "fluidsynth [%d]: %s", level, message);
+}
+
+void quietFluidSynth()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, logToCategory, nullptr);
+    });
+}
+
+} // namespace
+
+// Everything FluidSynth needs for one playback, freed in reverse order.
+struct MidiPlayer::Engine {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+
+    ~Engine()
+    {
+        // The driver first: it stops the audio thread that drives the player.
+        if (driver)
+            delete_fluid_audio_driver(driver);
+        if (player) {
+            fluid_player_stop(player);
+            delete_fluid_player(player);
+        }
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+
+    // The preferred driver, else FluidSynth's default where its build names one.
+    bool openAudio()
+    {
+        fluid_settings_setstr(settings, "audio.driver", kPreferredDriver);
+        driver = new_fluid_audio_driver(settings, synth);
+        if (driver)
+            return true;
+        char* fallback = nullptr;
+        if (fluid_settings_getstr_default(settings, "audio.driver", &fallback) != FLUID_OK
+            || !fallback || !*fallback || qstrcmp(fallback, kPreferredDriver) == 0)
+            return false;
+        fluid_settings_setstr(settings, "audio.driver", fallback);
+        driver = new_fluid_audio_driver(settings, synth);
+        return driver != nullptr;
+    }
+};
+
+MidiPlayer::MidiPlayer()
+{
+    quietFluidSynth();
+}
+
 MidiPlayer::~MidiPlayer() = default;
-bool MidiPlayer::play(const QString&) { return false; }
-void MidiPlayer::stop() {}
-bool MidiPlayer::isPlaying() const { return false; }
-QString MidiPlayer::soundFontPath() { return {}; }
+
+bool MidiPlayer::play(const QString& midiPath)
+{
+    stop();
+
+    const QByteArray file = QFile::encodeName(midiPath);
+    if (!QFileInfo(midiPath).isFile() || !fluid_is_midifile(file.constData())) {
+        qCInfo(lcMidi) << "not a MIDI file:" << midiPath;
+        return false;
+    }
+    const QByteArray font = QFile::encodeName(soundFontPath());
+    if (font.isEmpty()) {
+        qCInfo(lcMidi) << "no sound font found";
+        return false;
+    }
+
+    auto engine = std::make_unique<Engine>();
+    engine->settings = new_fluid_settings();
+    if (!engine->settings)
+        return false;
+    fluid_settings_setnum(engine->settings, "synth.gain", kGain);
+    engine->synth = new_fluid_synth(engine->settings);
+    if (!engine->synth || fluid_synth_sfload(engine->synth, font.constData(), 1) == FLUID_FAILED) {
+        qCInfo(lcMidi) << "cannot load the sound font" << font;
+        return false;
+    }
+    if (!engine->openAudio()) {
+        qCInfo(lcMidi) << "no audio output for the music";
+        return false;
+    }
+    engine->player = new_fluid_player(engine->synth);
+    if (!engine->player || fluid_player_add(engine->player, file.constData()) != FLUID_OK
+        || fluid_player_play(engine->player) != FLUID_OK) {
+        qCInfo(lcMidi) << "cannot play" << midiPath;
+        return false;
+    }
+    m_engine = std::move(engine);
+    return true;
+}
+
+void MidiPlayer::stop()
+{
+    m_engine.reset();
+}
+
+bool MidiPlayer::isPlaying() const
+{
+    return m_engine && m_engine->player
+        && fluid_player_get_status(m_engine->player) == FLUID_PLAYER_PLAYING;
+}
+
+QString MidiPlayer::soundFontPath()
+{
+    const QDir folder(QStringLiteral("/usr/share/sounds/sf2"));
+    for (const QString& name : {QStringLiteral("TimGM6mb.sf2"), QStringLiteral("default-GM.sf2")}) {
+        if (QFileInfo(folder.filePath(name)).isFile())
+            return folder.filePath(name);
+    }
+    const QStringList others =
+        folder.entryList({QStringLiteral("*.sf2"), QStringLiteral("*.SF2")}, QDir::Files, QDir::Name);
+    return others.isEmpty() ? QString() : folder.filePath(others.first());
+}

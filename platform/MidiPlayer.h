@@ -1,11 +1,32 @@
 #pragma once
+
 #include <QString>
+
+#include <memory>
+
+// Plays a MIDI file through FluidSynth with a General-MIDI sound font.
+// Playback runs on FluidSynth's audio thread; play() returns at once.
+// Without an audio server nothing plays and play() answers false.
 class MidiPlayer {
 public:
     MidiPlayer();
     ~MidiPlayer();
+    MidiPlayer(const MidiPlayer&) = delete;
+    MidiPlayer& operator=(const MidiPlayer&) = delete;
+
+    // Stops whatever plays and starts midiPath from its beginning; false
+    // when the file, the sound font or the audio output is missing.
     bool play(const QString& midiPath);
+    // Stops and frees the synthesiser; harmless when nothing plays.
     void stop();
+    // True from a successful play() until the file ends or stop().
     bool isPlaying() const;
+
+    // The General-MIDI sound font used: TimGM6mb, else default-GM, else any
+    // sound font in the system's folder; empty when there is none.
     static QString soundFontPath();
+
+private:
+    struct Engine;
+    std::unique_ptr<Engine> m_engine;
 };

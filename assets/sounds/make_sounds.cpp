@@ -22,8 +22,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kPeak = 0.7079;       // -3 dBFS
-constexpr double kFadeOut = 0.030;     // seconds
+constexpr double kFadeOut = 0.040;     // seconds
 constexpr double kFadeIn = 0.002;
 
 using Buffer = std::vector<double>;
@@ -116,6 +115,7 @@ void addBrass(Buffer& b, double t0, double dur, double freq, double amp, double 
               double vibratoDepth = 0.004)
 {
     constexpr int kMaxHarmonics = 24;
+    const double release = std::min(0.3, dur * 0.35);
     double phase = 0.0;
     forSpan(b, t0, dur, [&](std::size_t i, double t) {
         const double vib = 1.0 + vibratoDepth * std::sin(kTwoPi * 5.5 * t) * smoothRise(t - 0.12, 0.2);
@@ -129,8 +129,8 @@ void addBrass(Buffer& b, double t0, double dur, double freq, double amp, double 
                 break;
             v += std::exp(-double(n - 1) / width) / n * std::sin(n * phase);
         }
-        const double env = smoothRise(t, 0.025) * (1.0 - smoothRise(t - (dur - 0.06), 0.06))
-            * (0.75 + 0.25 * std::exp(-3.0 * t));
+        const double env = smoothRise(t, 0.025) * (1.0 - smoothRise(t - (dur - release), release))
+            * (0.6 + 0.4 * std::exp(-2.5 * t));
         b[i] += amp * env * v;
     });
 }
@@ -209,9 +209,9 @@ Buffer tada()
 {
     Buffer b = makeBuffer(1.30);
     for (int note : {67, 71, 74})                  // G4 B4 D5
-        addBrass(b, 0.00, 0.12, midiToHz(note), 0.16, 4.0, 0.0);
+        addBrass(b, 0.00, 0.12, midiToHz(note), 0.16, 2.5, 0.0);
     for (int note : {72, 76, 79, 84})              // C5 E5 G5 C6
-        addBrass(b, 0.14, 1.14, midiToHz(note), 0.16, 5.0);
+        addBrass(b, 0.14, 1.14, midiToHz(note), 0.16, 3.0);
     addBell(b, 0.14, midiToHz(96), 0.10, 0.30);   // C7 glint
     return b;
 }
@@ -221,8 +221,8 @@ Buffer tada()
 Buffer nowin()
 {
     Buffer b = makeBuffer(1.10);
-    addBrass(b, 0.00, 0.30, midiToHz(55), 0.40, 3.0, 0.0);      // G3
-    addBrass(b, 0.32, 0.76, midiToHz(60), 0.40, 4.0, 0.006);    // C4
+    addBrass(b, 0.00, 0.30, midiToHz(55), 0.40, 2.2, 0.0);      // G3
+    addBrass(b, 0.32, 0.76, midiToHz(60), 0.40, 2.8, 0.006);    // C4
     return b;
 }
 
@@ -243,9 +243,9 @@ Buffer gewbig()
     Buffer b = makeBuffer(2.00);
     const int arpeggio[] = {72, 76, 79};           // C5 E5 G5
     for (int k = 0; k < 3; ++k)
-        addBrass(b, 0.11 * k, 0.11, midiToHz(arpeggio[k]), 0.22, 4.0, 0.0);
+        addBrass(b, 0.11 * k, 0.11, midiToHz(arpeggio[k]), 0.22, 2.5, 0.0);
     for (int note : {48, 60, 64, 67, 72, 76, 79, 84})   // C3 .. C6
-        addBrass(b, 0.33, 1.62, midiToHz(note), note < 60 ? 0.10 : 0.085, 5.0);
+        addBrass(b, 0.33, 1.62, midiToHz(note), note < 60 ? 0.10 : 0.085, 3.0);
     addGlide(b, 0.00, 0.40, 300.0, 1200.0, 0.15);
     addBell(b, 0.33, midiToHz(96), 0.14, 0.35);    // C7
 
@@ -254,7 +254,7 @@ Buffer gewbig()
     double t = 0.40;
     while (t < 1.55) {
         const int note = sparkle[int(dice.next() * 7.0)];
-        addBell(b, t, midiToHz(note), 0.05 + 0.05 * dice.next(), 0.10 + 0.08 * dice.next());
+        addBell(b, t, midiToHz(note), 0.12 + 0.08 * dice.next(), 0.12 + 0.08 * dice.next());
         t += 0.045 + 0.06 * dice.next();
     }
     return b;
@@ -262,13 +262,14 @@ Buffer gewbig()
 
 // --- output -------------------------------------------------------------
 
-// Scales to the common peak level and smooths both ends.
-std::vector<std::int16_t> finish(Buffer b)
+// Scales to the given peak level (dBFS) and smooths both ends.
+std::vector<std::int16_t> finish(Buffer b, double peakDb)
 {
+    const double target = std::pow(10.0, peakDb / 20.0);
     double peak = 0.0;
     for (double v : b)
         peak = std::max(peak, std::abs(v));
-    const double gain = peak > 0.0 ? kPeak / peak : 0.0;
+    const double gain = peak > 0.0 ? target / peak : 0.0;
     const double n = double(b.size());
     std::vector<std::int16_t> out(b.size());
     for (std::size_t i = 0; i < b.size(); ++i) {
@@ -326,15 +327,18 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    struct Item { const char* name; Buffer (*make)(); };
+    // Peaks at -3 dBFS; the sustained, darker sounds lower, so that
+    // they are not heard as louder than the bells.
+    struct Item { const char* name; Buffer (*make)(); double peakDb; };
     const Item items[] = {
-        {"dingwhop.wav", dingwhop}, {"drgnet.wav", drgnet}, {"dingding.wav", dingding},
-        {"tada.wav", tada},         {"nowin.wav", nowin},   {"stab.wav", stab},
-        {"gewbig.wav", gewbig},
+        {"dingwhop.wav", dingwhop, -3.0}, {"drgnet.wav", drgnet, -6.0},
+        {"dingding.wav", dingding, -3.0}, {"tada.wav", tada, -3.0},
+        {"nowin.wav", nowin, -7.0},       {"stab.wav", stab, -3.0},
+        {"gewbig.wav", gewbig, -3.0},
     };
     for (const Item& item : items) {
         const std::string path = folder + "/" + item.name;
-        if (!writeWave(path, finish(item.make()))) {
+        if (!writeWave(path, finish(item.make(), item.peakDb))) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
             return 1;
         }
