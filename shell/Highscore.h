@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -11,12 +12,30 @@ struct HighscoreEintrag {
     qint16 punkte = 0;
 };
 
+constexpr int highscoreSatzLaenge = 12;
+constexpr int highscoreNamenLaenge = 10;
+constexpr int highscoreZeilen = 8;
+
 // Enters a result into the file at path and keeps the best eight, best
 // first. Returns false when the file could not be written (the old list
-// then stays as it was).
+// then stays as it was). The file on disk only ever changes by an atomic
+// replacement: a crash or a full disk leaves the old list intact.
 bool highscoreEintragen(const QString& path, const QString& name, qint16 score);
 
 // The eight rows of the list as the highscore window shows them; a row for
 // which the file holds no record is an empty name with score 0. A missing
 // file is created empty.
 QList<HighscoreEintrag> highscoreLesen(const QString& path);
+
+// --- the rules, without any file --------------------------------------------
+
+// The 10 bytes a name is stored as: each character upper-cased on its own
+// (so "ß" stays "ß"; a character whose capital Windows-1252 cannot hold stays
+// as it is), a character that Windows-1252 cannot hold at all becomes '?',
+// cut to 10 characters or filled up with blanks.
+QByteArray highscoreNamenBytes(const QString& name);
+
+// The 96 bytes of the list after entering (name, score) into a file whose
+// contents were oldFile. Every whole record takes part in the sort, however
+// many there are; a trailing part of a record is ignored and not written back.
+QByteArray highscoreNeueListe(const QByteArray& oldFile, const QString& name, qint16 score);

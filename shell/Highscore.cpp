@@ -1,0 +1,212 @@
+#include "Highscore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringView>
+#include <QtEndian>
+
+#include <array>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcHighscore, "tumal.highscore")
+
+namespace {
+
+// The code page as the library defines it: the character of every byte, and
+// the byte of every character that the code page holds.
+struct CodePage {
+    std::array<char32_t, 256> zeichen{};
+    QHash<char32_t, uchar> bytes;
+    std::array<uchar, 256> gross{};   // the byte of the capital, or the byte itself
+
+    CodePage()
+    {
+        for (int b = 0; b < 256; ++b) {
+            QStringDecoder decoder("windows-1252");
+            const QString s = decoder.decode(QByteArray(1, char(b)));
+            const QList<uint> ucs4 = s.toUcs4();
+            const char32_t c = ucs4.size() == 1 && !decoder.hasError() ? ucs4.first() : 0xFFFD;
+            zeichen[b] = c;
+            if (c != 0xFFFD && !bytes.contains(c))
+                bytes.insert(c, uchar(b));
+        }
+        for (int b = 0; b < 256; ++b) {
+            const char32_t upper = QChar::toUpper(zeichen[b]);
+            gross[b] = bytes.value(upper, uchar(b));
+        }
+    }
+
+    std::optional<uchar> byteOf(char32_t c) const
+    {
+        const auto it = bytes.constFind(c);
+        if (it == bytes.constEnd())
+            return std::nullopt;
+        return it.value();
+    }
+};
+
+const CodePage& codePage()
+{
+    static const CodePage cp;
+    return cp;
+}
+
+struct Satz {
+    QByteArray name;   // 10 bytes
+    qint16 punkte = 0;
+};
+
+QByteArray grossNamenBytes(QByteArray name)
+{
+    const CodePage& cp = codePage();
+    for (char& ch : name)
+        ch = char(cp.gross[uchar(ch)]);
+    return name;
+}
+
+QByteArray satzBytes(const Satz& s)
+{
+    QByteArray out = grossNamenBytes(s.name.left(highscoreNamenLaenge));
+    out.append(highscoreNamenLaenge - out.size(), ' ');
+    char le[2];
+    qToLittleEndian<qint16>(s.punkte, le);
+    out.append(le, 2);
+    return out;
+}
+
+QList<Satz> ganzeSaetze(const QByteArray& file)
+{
+    QList<Satz> list;
+    const qsizetype anzahl = file.size() / highscoreSatzLaenge;
+    list.reserve(anzahl + 1);
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        const char* p = file.constData() + i * highscoreSatzLaenge;
+        list.append({QByteArray(p, highscoreNamenLaenge),
+                     qFromLittleEndian<qint16>(p + highscoreNamenLaenge)});
+    }
+    return list;
+}
+
+// The file's contents, or nothing when there is a file (or a folder) in the
+// way that cannot be read. A missing file reads as empty.
+std::optional<QByteArray> leseDatei(const QString& path, bool leerAnlegen)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        if (leerAnlegen) {
+            QFile neu(path);
+            if (!neu.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                qCWarning(lcHighscore) << "cannot create" << path << neu.errorString();
+        }
+        return QByteArray();
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcHighscore) << "cannot read" << path << f.errorString();
+        return std::nullopt;
+    }
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        qCWarning(lcHighscore) << "cannot read" << path << f.errorString();
+        return std::nullopt;
+    }
+    return data;
+}
+
+} // namespace
+
+QByteArray highscoreNamenBytes(const QString& name)
+{
+    const CodePage& cp = codePage();
+    QByteArray out;
+    out.reserve(highscoreNamenLaenge);
+    for (const char32_t c : QStringView(name).toUcs4()) {
+        if (out.size() == highscoreNamenLaenge)
+            break;
+        std::optional<uchar> b = cp.byteOf(QChar::toUpper(c));
+        if (!b)
+            b = cp.byteOf(c);
+        out.append(char(b.value_or('?')));
+    }
+    out.append(highscoreNamenLaenge - out.size(), ' ');
+    return out;
+}
+
+QByteArray highscoreNeueListe(const QByteArray& oldFile, const QString& name, qint16 score)
+{
+    // The new record goes behind the last whole record; the lists hold every
+    // whole record of the file, not only ten.
+    QList<Satz> liste = ganzeSaetze(oldFile);
+    liste.append({highscoreNamenBytes(name), score});
+
+    // Bubble sort, highest first; only a strictly smaller score moves down,
+    // so of equal scores the older entry stays ahead.
+    const qsizetype n = liste.size();
+    bool getauscht = true;
+    while (getauscht) {
+        getauscht = false;
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            if (liste[i].punkte < liste[i + 1].punkte) {
+                liste.swapItemsAt(i, i + 1);
+                getauscht = true;
+            }
+        }
+    }
+
+    QByteArray out;
+    out.reserve(highscoreZeilen * highscoreSatzLaenge);
+    for (int i = 0; i < highscoreZeilen; ++i)
+        out += satzBytes(i < n ? liste[i] : Satz{QByteArray(), 0});
+    return out;
+}
+
+bool highscoreEintragen(const QString& path, const QString& name, qint16 score)
+{
+    const std::optional<QByteArray> alt = leseDatei(path, false);
+    if (!alt)
+        return false;   // writing now would lose the entries that could not be read
+    const QByteArray neu = highscoreNeueListe(*alt, name, score);
+
+    // Written to a temporary file that replaces the old one only when it is
+    // complete. Unbuffered, so that a short write (a full disk) shows in the
+    // count: a buffered QSaveFile would commit the torn file.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+        return false;
+    }
+    qsizetype geschrieben = 0;
+    while (geschrieben < neu.size()) {
+        const qint64 n = out.write(neu.constData() + geschrieben, neu.size() - geschrieben);
+        if (n <= 0) {
+            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        geschrieben += n;
+    }
+    if (!out.commit()) {
+        qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+QList<HighscoreEintrag> highscoreLesen(const QString& path)
+{
+    const QList<Satz> saetze = ganzeSaetze(leseDatei(path, true).value_or(QByteArray()));
+    QList<HighscoreEintrag> zeilen;
+    for (int i = 0; i < highscoreZeilen; ++i) {
+        if (i < saetze.size()) {
+            QStringDecoder decoder("windows-1252");
+            zeilen.append({decoder.decode(saetze[i].name), saetze[i].punkte});
+        } else {
+            zeilen.append({QString(), 0});
+        }
+    }
+    return zeilen;
+}

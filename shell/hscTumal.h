@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class Shared;
+
+// The list of the eight best results of one game ("DIE BESTEN").
+class hscTumal : public QWidget {
+    Q_OBJECT
+public:
+    explicit hscTumal(Shared& shared, QWidget* parent = nullptr);
+
+    QMenuBar* menuLeiste = nullptr;
+    QMenu* HMauswahl = nullptr;     // "&Highscore auswählen"
+    QAction* UMelefant = nullptr;
+    QAction* UMaffen = nullptr;
+    QAction* UMteiler = nullptr;
+    QAction* UMrechner = nullptr;
+    QAction* UMmemory = nullptr;
+    QAction* UMtresor = nullptr;
+
+    QPushButton* btnHighscoreAnzeige = nullptr;
+    QPushButton* btnHighscoreEnde = nullptr;
+    QFrame* Picture1 = nullptr;
+    std::array<QLabel*, 8> LabelSpielerName{};
+    std::array<QLabel*, 8> LabelPunkte{};
+
+public slots:
+    void btnHighscoreAnzeige_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QAction* addGame(const QString& objectName, const QString& text, const QString& file);
+
+    Shared& m_shared;
+};

@@ -1,0 +1,129 @@
+#include "tumalhelp.h"
+
+#include "Shared.h"
+#include "Ui.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace {
+const QColor lightGrey(0xe0, 0xe0, 0xe0);
+constexpr double buttonHeight = 495;
+} // namespace
+
+tumalhelp::tumalhelp(Shared& shared, QWidget* parent)
+    : QWidget(parent)
+    , m_shared(shared)
+{
+    setupFixedWindow(this, QStringLiteral("tumalhelp"), QStringLiteral("Hilfe zu KARUBO Tumal"),
+                     7575, 6405, WindowFrame::FixedDialog);
+    setBackground(this, lightGrey);
+
+    menuLeiste = new QMenuBar(this);
+    menuLeiste->setObjectName(QStringLiteral("menuLeiste"));
+    menuLeiste->setNativeMenuBar(false);
+    HMwahl = menuLeiste->addMenu(QStringLiteral("Hilfe&thema auswählen"));
+    HMwahl->setObjectName(QStringLiteral("HMwahl"));
+    UM1x1 = addTopic(QStringLiteral("UM1x1"), QStringLiteral("1x1 / 1:1 - Rechner"),
+                     QStringLiteral("rechner.txt"));
+    UMelefanten = addTopic(QStringLiteral("UMelefanten"), QStringLiteral("Elefanten füttern"),
+                           QStringLiteral("elefant.txt"));
+    UMaffen = addTopic(QStringLiteral("UMaffen"), QStringLiteral("Affen füttern"),
+                       QStringLiteral("affen.txt"));
+    UMTeilerwald = addTopic(QStringLiteral("UMTeilerwald"), QStringLiteral("Im Teilerwald"),
+                            QStringLiteral("t_wald.txt"));
+    UMmemory = addTopic(QStringLiteral("UMmemory"), QStringLiteral("Memory"),
+                        QStringLiteral("memory.txt"));
+    UMtresor = addTopic(QStringLiteral("UMtresor"), QStringLiteral("Tresor knacken"),
+                        QStringLiteral("tresor.txt"));
+    UMTyp = addTopic(QStringLiteral("UMTyp"), QStringLiteral("Aufgabentypen auswählen"),
+                     QStringLiteral("auswahl.txt"));
+    UMeditor = addTopic(QStringLiteral("UMeditor"), QStringLiteral("Aufgabeneditor"),
+                        QStringLiteral("editor.txt"));
+    UMprotokolle = addTopic(QStringLiteral("UMprotokolle"), QStringLiteral("Protokolle"),
+                            QStringLiteral("protok.txt"));
+    UMTest = addTopic(QStringLiteral("UMTest"), QStringLiteral("Tests und Übungen"),
+                      QStringLiteral("uebung.txt"));
+    const int menuHeight = menuLeiste->sizeHint().height();
+    menuLeiste->setGeometry(0, 0, width(), menuHeight);
+
+    const int buttonTop = height() - tw(buttonHeight);
+    hilfe = new QPlainTextEdit(this);
+    hilfe->setObjectName(QStringLiteral("hilfe"));
+    hilfe->setGeometry(0, menuHeight, width(), buttonTop - menuHeight);
+    hilfe->setReadOnly(true);
+    hilfe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    hilfe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hilfe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    hilfe->setFont(msSansSerif(8.25, true));
+    hilfe->document()->setDocumentMargin(8);
+    setBackground(hilfe, lightGrey);
+    setBackground(hilfe->viewport(), lightGrey);
+
+    btnEnde = makeButton(this, QStringLiteral("btnEnde"), QStringLiteral("&Hilfe beenden"),
+                         QRect(0, buttonTop, width(), tw(buttonHeight)));
+    connect(btnEnde, &QPushButton::clicked, this, &tumalhelp::btnEnde_Click);
+
+    Shared::zentriereFenster(this);
+    const QString file = hilfeDatei(m_shared.modulKennung);
+    if (!file.isEmpty())
+        ladeHilfe(file);
+}
+
+QString tumalhelp::hilfeDatei(const QString& modulKennung)
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("rechner2"), QStringLiteral("rechner.txt")},
+        {QStringLiteral("elefanten"), QStringLiteral("elefant.txt")},
+        {QStringLiteral("affen"), QStringLiteral("affen.txt")},
+        {QStringLiteral("teiler"), QStringLiteral("t_wald.txt")},
+        {QStringLiteral("memo"), QStringLiteral("memory.txt")},
+        {QStringLiteral("tresor"), QStringLiteral("tresor.txt")},
+        {QStringLiteral("auswahlhilfe"), QStringLiteral("auswahl.txt")},
+        {QStringLiteral("editor"), QStringLiteral("editor.txt")},
+        {QStringLiteral("testuebung"), QStringLiteral("uebung.txt")},
+    };
+    return table.value(modulKennung);
+}
+
+QString tumalhelp::keineHilfe()
+{
+    return QStringLiteral("Zu diesem Thema gibt es leider noch keine Hilfe.");
+}
+
+void tumalhelp::ladeHilfe(const QString& fileName)
+{
+    hilfe->clear();
+    QByteArray bytes;
+    QFile f(m_shared.dataFile(fileName));
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    bytes.chop(1);   // the text is every byte but the last
+
+    QStringDecoder decoder("windows-1252");
+    QString text = decoder.decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.remove(QLatin1Char('\r'));   // a CR without its LF, such as the last line's
+    if (text.isEmpty())
+        text = keineHilfe();
+    hilfe->setPlainText(text);
+}
+
+QAction* tumalhelp::addTopic(const QString& objectName, const QString& text, const QString& file)
+{
+    QAction* a = HMwahl->addAction(text);
+    a->setObjectName(objectName);
+    connect(a, &QAction::triggered, this, [this, file] { ladeHilfe(file); });
+    return a;
+}
+
+void tumalhelp::btnEnde_Click()
+{
+    hilfe->clear();
+    close();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class Shared;
+
+// The help viewer: one of the program's help texts, chosen by the activity
+// that is open (modulKennung) or through its menu.
+class tumalhelp : public QWidget {
+    Q_OBJECT
+public:
+    explicit tumalhelp(Shared& shared, QWidget* parent = nullptr);
+
+    // The help file that belongs to an activity key; "" for any other key.
+    static QString hilfeDatei(const QString& modulKennung);
+
+    // Shown in place of a help text that is missing or empty.
+    static QString keineHilfe();
+
+    // Replaces the text by the help file (every byte but the last).
+    void ladeHilfe(const QString& fileName);
+
+    QMenuBar* menuLeiste = nullptr;
+    QMenu* HMwahl = nullptr;
+    QAction* UM1x1 = nullptr;
+    QAction* UMelefanten = nullptr;
+    QAction* UMaffen = nullptr;
+    QAction* UMTeilerwald = nullptr;
+    QAction* UMmemory = nullptr;
+    QAction* UMtresor = nullptr;
+    QAction* UMTyp = nullptr;
+    QAction* UMeditor = nullptr;
+    QAction* UMprotokolle = nullptr;
+    QAction* UMTest = nullptr;
+
+    QPlainTextEdit* hilfe = nullptr;
+    QPushButton* btnEnde = nullptr;
+
+public slots:
+    void btnEnde_Click();
+
+private:
+    QAction* addTopic(const QString& objectName, const QString& text, const QString& file);
+
+    Shared& m_shared;
+};

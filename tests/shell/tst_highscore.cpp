@@ -1,0 +1,324 @@
+#include "Highscore.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// A record as the file layout defines it, built byte by byte.
+QByteArray rec(const QByteArray& name10, qint16 score)
+{
+    Q_ASSERT(name10.size() == 10);
+    QByteArray r = name10;
+    r.append(char(quint16(score) & 0xff));
+    r.append(char(quint16(score) >> 8));
+    return r;
+}
+
+QByteArray leer() { return rec(QByteArray(10, ' '), 0); }
+
+QByteArray pad(const QByteArray& name) { return name + QByteArray(10 - name.size(), ' '); }
+
+// A list of (name, score) as file bytes, filled up with empty rows to `rows`.
+QByteArray liste(const QList<std::pair<QByteArray, int>>& entries, int rows = 8)
+{
+    QByteArray out;
+    for (const auto& [n, s] : entries)
+        out += rec(pad(n), qint16(s));
+    while (out.size() < rows * 12)
+        out += leer();
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), data.size());
+}
+
+} // namespace
+
+class tst_highscore : public QObject {
+    Q_OBJECT
+private slots:
+    void firstEntryIntoMissingFile();
+    void entering_data();
+    void entering();
+    void names_data();
+    void names();
+    void oddFileSizes_data();
+    void oddFileSizes();
+    void readingTheList();
+    void failedWriteKeepsTheOldList();
+    void folderInPlaceOfTheFile();
+    void sharedServiceWritesToTheUserFolder();
+};
+
+void tst_highscore::firstEntryIntoMissingFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ELEFANT.HSC"));
+    QVERIFY(highscoreEintragen(path, QStringLiteral("Anna"), 1234));
+    QByteArray expected("ANNA      \xd2\x04", 12);
+    for (int i = 0; i < 7; ++i)
+        expected += QByteArray(10, ' ') + QByteArray(2, '\0');
+    QCOMPARE(readAll(path), expected);
+}
+
+void tst_highscore::entering_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QByteArray>("after");
+
+    const QList<std::pair<QByteArray, int>> full = {{"A", 800}, {"B", 700}, {"C", 600},
+                                                    {"D", 500}, {"E", 400}, {"F", 300},
+                                                    {"G", 200}, {"H", 100}};
+    QTest::newRow("new equals the eighth: the new one is dropped")
+        << liste(full) << QStringLiteral("neu") << 100 << liste(full);
+    QTest::newRow("new above the eighth pushes it out")
+        << liste(full) << QStringLiteral("neu") << 101
+        << liste({{"A", 800}, {"B", 700}, {"C", 600}, {"D", 500}, {"E", 400}, {"F", 300},
+                  {"G", 200}, {"NEU", 101}});
+    QTest::newRow("new best goes first")
+        << liste(full) << QStringLiteral("neu") << 900
+        << liste({{"NEU", 900}, {"A", 800}, {"B", 700}, {"C", 600}, {"D", 500}, {"E", 400},
+                  {"F", 300}, {"G", 200}});
+    QTest::newRow("equal scores: the older entry stays ahead")
+        << liste({{"ALT", 50}, {"X", 20}}) << QStringLiteral("neu") << 50
+        << liste({{"ALT", 50}, {"NEU", 50}, {"X", 20}});
+    QTest::newRow("score 0 into a list with empty rows does not appear")
+        << liste({{"ALT", 50}}) << QStringLiteral("neu") << 0 << liste({{"ALT", 50}});
+    QTest::newRow("negative score into a full list does not appear")
+        << liste({{"ALT", 50}}) << QStringLiteral("neu") << -5 << liste({{"ALT", 50}});
+    QTest::newRow("negative score into an empty file stands first")
+        << QByteArray() << QStringLiteral("neu") << -300
+        << (rec(pad("NEU"), -300) + liste({}, 7));
+    QTest::newRow("negative scores sort below empty rows")
+        << (rec(pad("M"), -1) + rec(pad("N"), -20)) << QStringLiteral("neu") << -7
+        << liste({{"M", -1}, {"NEU", -7}, {"N", -20}});
+    QTest::newRow("extremes of 16 bits")
+        << QByteArray() << QStringLiteral("max") << 32767
+        << liste({{"MAX", 32767}});
+    QTest::newRow("stored names are upper-cased again on rewrite")
+        << (rec(pad("klein"), 9)) << QStringLiteral("x") << 1
+        << liste({{"KLEIN", 9}, {"X", 1}});
+}
+
+void tst_highscore::entering()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(int, score);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("AFFEN.HSC"));
+    writeAll(path, before);
+    QVERIFY(highscoreEintragen(path, name, qint16(score)));
+    QCOMPARE(readAll(path), after);
+}
+
+void tst_highscore::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("12 characters are cut to 10, upper-cased")
+        << QStringLiteral("Maximiliane!") << QByteArray("MAXIMILIAN");
+    QTest::newRow("umlauts become capital umlauts")
+        << QStringLiteral("jörgäü") << QByteArray("J\xd6RG\xc4\xdc    ");
+    QTest::newRow("sharp s stays sharp s and keeps the length")
+        << QStringLiteral("Strauß") << QByteArray("STRAU\xdf    ");
+    QTest::newRow("empty name is 10 blanks") << QString() << QByteArray(10, ' ');
+    QTest::newRow("y with diaeresis has a capital in the code page")
+        << QStringLiteral("\u00ff") << QByteArray("\x9f         ");
+    QTest::newRow("micro sign has no capital in the code page and stays")
+        << QStringLiteral("\u00b5") << QByteArray("\xb5         ");
+    QTest::newRow("character outside the code page becomes ?")
+        << QStringLiteral("\u0141ukasz") << QByteArray("?UKASZ    ");
+    QTest::newRow("a character beyond 16 bits is one ?")
+        << QStringLiteral("\U0001F600ab") << QByteArray("?AB       ");
+    QTest::newRow("euro sign is in the code page")
+        << QStringLiteral("\u20ac") << QByteArray("\x80         ");
+}
+
+void tst_highscore::names()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, stored);
+    QCOMPARE(highscoreNamenBytes(name), stored);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MEMORY.HSC"));
+    QVERIFY(highscoreEintragen(path, name, 7));
+    QCOMPARE(readAll(path).left(12), rec(stored, 7));
+}
+
+void tst_highscore::oddFileSizes_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("shownBefore");
+
+    auto records = [](int count, int firstScore) {
+        QByteArray out;
+        for (int i = 0; i < count; ++i)
+            out += rec(pad("P" + QByteArray::number(i)), qint16(firstScore - i));
+        return out;
+    };
+    const QByteArray neu = rec(pad("NEU"), 150);
+
+    QTest::newRow("0 bytes") << QByteArray() << (neu + liste({}, 7))
+                             << QStringList(8, QStringLiteral("0"));
+    QTest::newRow("5 bytes: the torn record is ignored")
+        << QByteArray("PETER") << (neu + liste({}, 7)) << QStringList(8, QStringLiteral("0"));
+    QTest::newRow("95 bytes: 7 whole records, the torn eighth is dropped")
+        << (records(7, 200) + QByteArray("TORN      \x01", 11))
+        << (records(7, 200) + neu)
+        << QStringList{QStringLiteral("200"), QStringLiteral("199"), QStringLiteral("198"),
+                       QStringLiteral("197"), QStringLiteral("196"), QStringLiteral("195"),
+                       QStringLiteral("194"), QStringLiteral("0")};
+    QTest::newRow("96 bytes") << records(8, 149) << (neu + records(7, 149))
+                              << QStringList{QStringLiteral("149"), QStringLiteral("148"),
+                                             QStringLiteral("147"), QStringLiteral("146"),
+                                             QStringLiteral("145"), QStringLiteral("144"),
+                                             QStringLiteral("143"), QStringLiteral("142")};
+    QTest::newRow("97 bytes: 8 whole records and one stray byte")
+        << (records(8, 152) + QByteArray("X"))
+        << (records(3, 152) + neu + records(8, 152).mid(3 * 12, 4 * 12))
+        << QStringList{QStringLiteral("152"), QStringLiteral("151"), QStringLiteral("150"),
+                       QStringLiteral("149"), QStringLiteral("148"), QStringLiteral("147"),
+                       QStringLiteral("146"), QStringLiteral("145")};
+    // 100 records, best last: every record takes part, the best eight stay
+    // (198 down to 184; the new 150 is not among them).
+    QByteArray hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += rec(pad("Q" + QByteArray::number(i)), qint16(i * 2));
+    QByteArray best;
+    for (int i = 99; i > 91; --i)
+        best += rec(pad("Q" + QByteArray::number(i)), qint16(i * 2));
+    QTest::newRow("1200 bytes: 100 records, the best eight of all")
+        << hundred << best
+        << QStringList{QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
+                       QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"),
+                       QStringLiteral("12"), QStringLiteral("14")};
+}
+
+void tst_highscore::oddFileSizes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, shownBefore);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TEILER.HSC"));
+    writeAll(path, before);
+
+    QStringList shown;
+    for (const HighscoreEintrag& e : highscoreLesen(path))
+        shown << QString::number(e.punkte);
+    QCOMPARE(shown, shownBefore);
+
+    QVERIFY(highscoreEintragen(path, QStringLiteral("neu"), 150));
+    const QByteArray result = readAll(path);
+    QCOMPARE(result.size(), 96);
+    QCOMPARE(result, after);
+}
+
+void tst_highscore::readingTheList()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RECHNER.HSC"));
+    writeAll(path, rec("J\xd6RG \xdf    ", -42) + rec(pad("LISA"), 300));
+    const QList<HighscoreEintrag> rows = highscoreLesen(path);
+    QCOMPARE(rows.size(), 8);
+    QCOMPARE(rows[0].name, QStringLiteral("JÖRG ß    "));
+    QCOMPARE(rows[0].punkte, qint16(-42));
+    QCOMPARE(rows[1].name, QStringLiteral("LISA      "));
+    QCOMPARE(rows[1].punkte, qint16(300));
+    for (int i = 2; i < 8; ++i) {
+        QCOMPARE(rows[i].name, QString());
+        QCOMPARE(rows[i].punkte, qint16(0));
+    }
+
+    const QString missing = dir.filePath(QStringLiteral("TRESOR.HSC"));
+    QCOMPARE(highscoreLesen(missing).size(), 8);
+    QVERIFY(QFileInfo(missing).isFile());
+    QCOMPARE(QFileInfo(missing).size(), 0);
+}
+
+// A full disk while the new list is written: the write fails and the old
+// list is still there, whole. The file-size limit makes the kernel refuse
+// the write even for root.
+void tst_highscore::failedWriteKeepsTheOldList()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ELEFANT.HSC"));
+    const QByteArray old = liste({{"ANNA", 500}, {"BEN", 400}, {"CEM", 300}});
+    writeAll(path, old);
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 40;   // fewer bytes than a list
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &tight) == 0);
+    const bool stored = highscoreEintragen(path, QStringLiteral("Dora"), 450);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!stored);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("ELEFANT.HSC")});
+
+    // With room again the entry goes in.
+    QVERIFY(highscoreEintragen(path, QStringLiteral("Dora"), 450));
+    QCOMPARE(readAll(path), liste({{"ANNA", 500}, {"DORA", 450}, {"BEN", 400}, {"CEM", 300}}));
+}
+
+void tst_highscore::folderInPlaceOfTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MEMORY.HSC"));
+    QVERIFY(QDir().mkdir(path));
+    QVERIFY(!highscoreEintragen(path, QStringLiteral("Anna"), 10));
+    QVERIFY(QFileInfo(path).isDir());
+    const QList<HighscoreEintrag> rows = highscoreLesen(path);
+    QCOMPARE(rows.size(), 8);
+    for (const HighscoreEintrag& e : rows)
+        QCOMPARE(e.punkte, qint16(0));
+}
+
+void tst_highscore::sharedServiceWritesToTheUserFolder()
+{
+    TestEnv env;
+    // An existing file under another case is the same file.
+    writeAll(QDir(env.userDir.path()).filePath(QStringLiteral("elefant.hsc")),
+             liste({{"ALT", 10}}));
+    env.shared.hscDatei = QStringLiteral("ELEFANT.HSC");
+    env.shared.trageHighscoreEin(QStringLiteral("Mia"), 20);
+    QCOMPARE(QDir(env.userDir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("elefant.hsc")});
+    QCOMPARE(readAll(QDir(env.userDir.path()).filePath(QStringLiteral("elefant.hsc"))),
+             liste({{"MIA", 20}, {"ALT", 10}}));
+}
+
+QTEST_MAIN(tst_highscore)
+#include "tst_highscore.moc"
