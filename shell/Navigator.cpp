@@ -77,7 +77,6 @@ void Navigator::carryOut()
     if (afterLoad)
         afterLoad(next);
     next->show();
-    next->raise();
     next->activateWindow();
     emit switched(next);
 }
@@ -101,7 +100,6 @@ void Navigator::openOver(QWidget* parent, QWidget* tool, std::function<void()> a
     m_tools.removeIf([](const auto& entry) { return entry.first.isNull(); });
     m_tools.append({QPointer<QWidget>(tool), c});
     tool->show();
-    tool->raise();
     tool->activateWindow();
 }
 

@@ -104,9 +104,13 @@ void tst_navigator::thousandSwitchesDoNotGrow()
     QCOMPARE(Station::alive, 1);
     QCOMPARE(env.nav().children().size(), objectsBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+#if !defined(__SANITIZE_ADDRESS__)   // AddressSanitizer holds freed memory back on purpose
     // 4000 windows of a few KiB each would add megabytes if any were kept
     QVERIFY2(residentKiB() - before < 2048,
              qPrintable(QStringLiteral("grew by %1 KiB").arg(residentKiB() - before)));
+#else
+    Q_UNUSED(before);
+#endif
 }
 
 void tst_navigator::toolOpensOverWithoutBlocking()
