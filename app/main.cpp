@@ -11,7 +11,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karubo-tumal"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KARUBO Tumal 4.0"));
     QApplication::setDesktopFileName(QStringLiteral("karubo-tumal"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/karubo-tumal.svg")));
     // Windows follow one another; the program ends when the chain ends.

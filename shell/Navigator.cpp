@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
 
 Q_LOGGING_CATEGORY(lcNavigator, "tumal.navigator")
 
@@ -96,6 +97,12 @@ void Navigator::openOver(QWidget* parent, QWidget* tool, std::function<void()> a
             if (guard)
                 afterClose();
         });
+    }
+    // Transient for the window beneath: placed over it, kept out of the task bar.
+    if (parent && parent->window()->windowHandle()) {
+        tool->winId();
+        if (QWindow* handle = tool->windowHandle())
+            handle->setTransientParent(parent->window()->windowHandle());
     }
     m_tools.removeIf([](const auto& entry) { return entry.first.isNull(); });
     m_tools.append({QPointer<QWidget>(tool), c});

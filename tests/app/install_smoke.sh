@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the program into a fresh prefix and starts the installed binary
+# from another folder: it must find its data there and show the main menu.
+# usage: install_smoke.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/karubo-tumal share/applications/karubo-tumal.desktop \
+         share/icons/hicolor/scalable/apps/karubo-tumal.svg \
+         share/karubo-tumal/elefant.txt share/karubo-tumal/tada.wav share/karubo-tumal/enterrag.mid; do
+    [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/karubo-tumal.desktop"
+fi
+cd /
+export XDG_DATA_HOME="$prefix/userdata"
+QT_QPA_PLATFORM=offscreen TUMAL_QUIT_WHEN_SHOWN=1 "$prefix/bin/karubo-tumal"
+# the program wrote nothing into its own folder
+[ -z "$(find "$prefix/share/karubo-tumal" -newer "$prefix/bin/karubo-tumal" -type f)" ]
+echo "installed program started from $prefix"

@@ -1,0 +1,53 @@
+#include "AppSetup.h"
+#include "TestSupport.h"
+#include "WindowRegistry.h"
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+class tst_appsetup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installTranslationsAndFonts(*qApp); }
+    void dialogsSpeakGerman();
+    void windowsFontsHaveSubstitutes();
+    void everyBuiltWindowIsRegistered();
+    void dataFolderFromEnvironment();
+};
+
+void tst_appsetup::dialogsSpeakGerman()
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Abbrechen"));
+}
+
+void tst_appsetup::windowsFontsHaveSubstitutes()
+{
+    for (const char* family : {"MS Sans Serif", "Times New Roman", "Courier New"})
+        QVERIFY2(!QFont::substitutes(QString::fromLatin1(family)).isEmpty(), family);
+    QFont courier(QStringLiteral("Courier New"));
+    QVERIFY(QFontInfo(courier).fixedPitch());
+}
+
+void tst_appsetup::everyBuiltWindowIsRegistered()
+{
+    TestEnv env;
+    registerWindows(env.nav());
+    for (const char* name : {"tumalStart", "hscTumal", "tumalhelp", "tumalInfo"})
+        QVERIFY2(env.nav().has(QString::fromLatin1(name)), name);
+}
+
+void tst_appsetup::dataFolderFromEnvironment()
+{
+    qputenv("TUMAL_DATA_DIR", "/tmp/somewhere");
+    QCOMPARE(findDataFolder(), QStringLiteral("/tmp/somewhere"));
+    qunsetenv("TUMAL_DATA_DIR");
+    QVERIFY(!findDataFolder().isEmpty());
+}
+
+QTEST_MAIN(tst_appsetup)
+#include "tst_appsetup.moc"
