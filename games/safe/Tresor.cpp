@@ -1,0 +1,570 @@
+#include "Tresor.h"
+
+#include "KlickBild.h"
+#include "Navigator.h"
+#include "Platform.h"
+#include "Shared.h"
+#include "Ui.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// --- layout (twips) --------------------------------------------------------
+constexpr int linksX = 150;           // left column: name, safe, combination, buttons
+constexpr int linksBreite = 3000;
+constexpr int paletteX = 3345;
+constexpr int paletteGroesse = 690;
+constexpr int panelX = 4230;          // SSPanel2 with the two grids
+constexpr int panelY = 660;
+constexpr int panelBreite = 5100;
+constexpr int panelHoehe = 5310;
+constexpr int zellenGroesse = 540;    // a guess cell
+constexpr int zellenAbstand = 90;
+constexpr int zeilenSchritt = 630;
+constexpr int gitterX = 420;          // inside SSPanel2
+constexpr int gitterY = 150;
+constexpr int antwortGroesse = 300;   // an answer box
+constexpr int antwortAbstand = 60;
+constexpr int antwortX = gitterX + 4 * zellenGroesse + 3 * zellenAbstand + 420;
+constexpr int vorgabeBreite = 435;    // the combination and its covers
+constexpr int vorgabeHoehe = 540;
+constexpr int vorgabeAbstand = 180;
+constexpr int vorgabeY = 3000;
+
+// The covers open by one twip a step until they are less than 10 twips high;
+// a tick of TimerDeckel does one pixel's worth of steps.
+constexpr int deckelSchritteJeTick = twipsPerPixel;
+constexpr int deckelTickMs = 20;
+
+// --- colours -----------------------------------------------------------------
+const QColor fensterFarbe(0xFF, 0xE7, 0xA8);     // warm sand
+const QColor panelFarbe(0x4F, 0x74, 0xA8);       // steel blue of the safe door
+const QColor antwortFarbe(0x35, 0x50, 0x7A);
+const QColor paletteFarbe(0xFF, 0xFF, 0xF0);
+const QColor knopfFlaeche(0xD4, 0xD0, 0xC8);    // button face of an empty cell
+const QColor vorgabeFarbe(0xFF, 0xFF, 0x80);
+const QColor anzeigeGruen(0x00, 0xE0, 0x30);
+
+// Every picture box carries the name of the drawing it shows.
+constexpr const char* bildEigenschaft = "bild";
+
+struct Rueckweg {
+    const char* kennung;
+    const char* fenster;
+    std::array<const char*, 1> aus;   // disabled on the caller's window
+    std::array<const char*, 2> an;    // enabled
+};
+
+// Where "Beenden" leads, by the caller's modulKennung, and the caller's
+// buttons that are set for "noch einmal" / "next player".
+const Rueckweg rueckwege[] = {
+    {"rechner2", "rechner2", {"btnStart"}, {"btnNocheinmal", "btnNext"}},
+    {"affen", "Affen2", {"cmdStart"}, {"cmdNochEinmal", "cmdNaechster"}},
+    {"elefanten", "elefanten", {"btnStart"}, {"btnNext", "btnNochEinmal"}},
+    {"teiler", "teilerSuchen", {"btnStart"}, {"btnNextPlayer", "btnNocheinmal"}},
+};
+
+// The first eight characters, each upper-cased on its own.
+QString anzeigeName(const QString& name)
+{
+    QString s = name.left(8);
+    for (QChar& c : s)
+        c = c.toUpper();
+    return s;
+}
+
+void setzeAnzeigeStil(QLabel* l)
+{
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(2);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(uiFont(QStringLiteral("Courier New"), 15, true));
+    setBackground(l, QColor(0x10, 0x18, 0x10));
+    setForeground(l, anzeigeGruen);
+}
+
+} // namespace
+
+QString Tresor::tierBild(int symbol)
+{
+    static const char* const namen[] = {"tier_dino", "tier_ente", "tier_hase",
+                                        "tier_biber", "tier_kroko", "tier_snake"};
+    if (symbol < 1 || symbol > tresorSymbole)
+        return QString();
+    return QString::fromLatin1(namen[symbol - 1]);
+}
+
+Tresor::Tresor(Shared& shared, QWidget* parent)
+    : QWidget(parent)
+    , m_shared(shared)
+{
+    setupFixedWindow(this, QStringLiteral("Tresor"), QStringLiteral("Knacke den Tresor!"), 9480,
+                     6705, WindowFrame::FixedDialogNoClose);
+    setBackground(this, fensterFarbe);
+    setFont(msSansSerif(8.25, true));
+
+    LblName = makePanel3D(this, QStringLiteral("LblName"), QString(),
+                          twRect(linksX, 150, linksBreite, 420));
+    LblName->setFont(msSansSerif(12, true));
+    setBackground(LblName, QColor(0xFF, 0xC8, 0x40));
+    setForeground(LblName, QColor(0x60, 0x20, 0x00));
+
+    Picture1 = makeLabel(this, QStringLiteral("Picture1"), QString(),
+                         twRect(linksX, 660, linksBreite, 2220));
+    Picture1->setAlignment(Qt::AlignCenter);
+    setzeBild(Picture1, QStringLiteral("tresor"));
+
+    // The combination under its covers, on a dark lock plate.
+    const int vorgabeGesamt = 4 * vorgabeBreite + 3 * vorgabeAbstand;
+    const int vorgabeX = linksX + (linksBreite - vorgabeGesamt) / 2;
+    auto* schloss = new QFrame(this);
+    schloss->setGeometry(twRect(vorgabeX - 120, vorgabeY - 90, vorgabeGesamt + 240, vorgabeHoehe + 180));
+    schloss->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    schloss->setLineWidth(2);
+    setBackground(schloss, QColor(0x50, 0x50, 0x58));
+    for (int i = 0; i < tresorStellen; ++i) {
+        const QRect r = twRect(vorgabeX + i * (vorgabeBreite + vorgabeAbstand), vorgabeY,
+                               vorgabeBreite, vorgabeHoehe);
+        Vorgabe[i] = makeLabel(this, arrayName(QStringLiteral("Vorgabe"), i + 1), QString(), r);
+        Vorgabe[i]->setAlignment(Qt::AlignCenter);
+        setBackground(Vorgabe[i], vorgabeFarbe);
+        black[i] = makeLabel(this, arrayName(QStringLiteral("black"), i + 1), QString(), r);
+        setBackground(black[i], Qt::black);
+    }
+
+    cmdZeigen = makeButton(this, QStringLiteral("cmdZeigen"), QStringLiteral("ZEIGEN"),
+                           twRect(linksX + 450, 3720, linksBreite - 900, 450));
+
+    Zeitanzeige = makeLabel(this, QStringLiteral("Zeitanzeige"), QString(),
+                            twRect(linksX, 4350, 1440, 510));
+    setzeAnzeigeStil(Zeitanzeige);
+    LblPunkte = makeLabel(this, QStringLiteral("LblPunkte"), QString(),
+                          twRect(linksX + linksBreite - 1440, 4350, 1440, 510));
+    setzeAnzeigeStil(LblPunkte);
+
+    cmdStart = makeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Start"),
+                          twRect(linksX, 5130, 1440, 450));
+    cmdEinstellungen = makeButton(this, QStringLiteral("cmdEinstellungen"),
+                                  QStringLiteral("Einstellungen"),
+                                  twRect(linksX + linksBreite - 1440, 5130, 1440, 450));
+    cmdHilfe = makeButton(this, QStringLiteral("cmdHilfe"), QStringLiteral("Hilfe"),
+                          twRect(linksX, 5760, 1440, 450));
+    cmdBeenden = makeButton(this, QStringLiteral("cmdBeenden"), QStringLiteral("Beenden"),
+                            twRect(linksX + linksBreite - 1440, 5760, 1440, 450));
+
+    // The settings, over the safe's picture while they are open.
+    FrameEinstellungen = new QGroupBox(QStringLiteral("Jede Zahl kann ..."), this);
+    FrameEinstellungen->setObjectName(QStringLiteral("FrameEinstellungen"));
+    FrameEinstellungen->setGeometry(twRect(linksX, 660, linksBreite, 2220));
+    FrameEinstellungen->setFont(msSansSerif(9.75, true));
+    setBackground(FrameEinstellungen, QColor(0xFF, 0xF6, 0xD8));
+    FrameEinstellungen->setStyleSheet(QStringLiteral(
+        "QGroupBox#FrameEinstellungen { border: 2px groove #b08040; border-radius: 4px;"
+        " background: #fff6d8; }"
+        "QGroupBox#FrameEinstellungen::title { subcontrol-origin: padding;"
+        " subcontrol-position: top left; left: 10px; top: 6px; color: #d00000; }"));
+    Option1 = new QRadioButton(QStringLiteral("...nur einmal vorkommen"), FrameEinstellungen);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(twRect(240, 480, 2640, 360));
+    Option2 = new QRadioButton(QStringLiteral("...mehrmals vorkommen"), FrameEinstellungen);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(twRect(240, 960, 2640, 360));
+    Option2->setChecked(true);
+    cmdOK = makeButton(FrameEinstellungen, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+                       twRect(900, 1560, 1200, 420));
+    FrameEinstellungen->hide();
+
+    Headline = makePanel3D(this, QStringLiteral("Headline"), QString(),
+                           twRect(panelX, 150, panelBreite, 420));
+    Headline->setFont(msSansSerif(12, true));
+    setBackground(Headline, QColor(0xFF, 0xF8, 0xC0));
+    setForeground(Headline, QColor(0x00, 0x30, 0x90));
+
+    SSPanel2 = makePanel3D(this, QStringLiteral("SSPanel2"), QString(),
+                           twRect(panelX, panelY, panelBreite, panelHoehe));
+    setBackground(SSPanel2, panelFarbe);
+
+    cmdVergleichen = makeButton(this, QStringLiteral("cmdVergleichen"),
+                                QStringLiteral("VERGLEICHEN"),
+                                twRect(panelX + gitterX - 60, 6060, 4 * zellenGroesse + 3 * zellenAbstand + 120, 480));
+    cmdVergleichen->setFont(msSansSerif(9.75, true));
+    cmdZeigen->setFont(msSansSerif(9.75, true));
+
+    bauePalette();
+    baueGitter();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    TimerDeckel = new QTimer(this);
+    TimerDeckel->setObjectName(QStringLiteral("TimerDeckel"));
+    TimerDeckel->setInterval(deckelTickMs);
+
+    connect(Timer1, &QTimer::timeout, this, &Tresor::Timer1_Timer);
+    connect(TimerDeckel, &QTimer::timeout, this, &Tresor::deckelSchritt);
+    connect(cmdStart, &QPushButton::clicked, this, &Tresor::cmdStart_Click);
+    connect(cmdEinstellungen, &QPushButton::clicked, this, &Tresor::cmdEinstellungen_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &Tresor::cmdOK_Click);
+    connect(cmdVergleichen, &QPushButton::clicked, this, &Tresor::cmdVergleichen_Click);
+    connect(cmdZeigen, &QPushButton::clicked, this, &Tresor::cmdZeigen_Click);
+    connect(cmdHilfe, &QPushButton::clicked, this, &Tresor::cmdHilfe_Click);
+    connect(cmdBeenden, &QPushButton::clicked, this, &Tresor::cmdBeenden_Click);
+    connect(Option1, &QRadioButton::clicked, this, [this] { m_wiederholungen = 0; });
+    connect(Option2, &QRadioButton::clicked, this, [this] { m_wiederholungen = -1; });
+
+    // --- load -------------------------------------------------------------
+    Shared::zentriereFenster(this);
+    m_sekunden = 0;
+    m_hscDateiDesAufrufers = m_shared.hscDatei;
+    m_shared.hscDatei = QStringLiteral("TRESOR.HSC");
+    m_wiederholungen = -1;
+    cmdVergleichen->setEnabled(false);
+    cmdZeigen->setEnabled(false);
+    m_stellen = tresorStellen;
+    m_symbole = tresorSymbole;
+    m_zeilen = tresorZeilen;
+    setzeDeckelHoehe(vorgabeHoehe);
+    m_shared.soundAn = -1;
+}
+
+Tresor::~Tresor()
+{
+    Timer1->stop();
+    TimerDeckel->stop();
+}
+
+void Tresor::bauePalette()
+{
+    const std::array<KlickBild**, tresorSymbole> tiere = {&Dino, &Ente, &Hase, &Biber, &Kroko, &Snake};
+    const char* const namen[] = {"Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
+    const int schritt = panelHoehe / tresorSymbole;
+    for (int k = 0; k < tresorSymbole; ++k) {
+        auto* tier = new KlickBild(this);
+        tier->setObjectName(QString::fromLatin1(namen[k]));
+        tier->setGeometry(twRect(paletteX, panelY + (schritt - paletteGroesse) / 2 + k * schritt,
+                                 paletteGroesse, paletteGroesse));
+        tier->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        tier->setLineWidth(2);
+        tier->setAlignment(Qt::AlignCenter);
+        setBackground(tier, paletteFarbe);
+        setzeBild(tier, tierBild(k + 1));
+        *tiere[k] = tier;
+        connect(tier, &KlickBild::clicked, this, [this, k] { tierGewaehlt(k + 1); });
+    }
+}
+
+void Tresor::baueGitter()
+{
+    for (int r = 1; r <= tresorZeilen; ++r) {
+        const int y = gitterY + (tresorZeilen - r) * zeilenSchritt;
+        for (int i = 1; i <= tresorStellen; ++i) {
+            const QRect zelle = twRect(gitterX + (i - 1) * (zellenGroesse + zellenAbstand), y,
+                                       zellenGroesse, zellenGroesse);
+            QLabel* v = makeLabel(SSPanel2, arrayName(QStringLiteral("V%1").arg(r), i), QString(), zelle);
+            v->setAlignment(Qt::AlignCenter);
+            v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            v->setLineWidth(1);
+            setBackground(v, knopfFlaeche);
+            V[r - 1][i - 1] = v;
+
+            auto* klick = new KlickBild(SSPanel2);
+            klick->setObjectName(arrayName(QStringLiteral("lblV%1").arg(r), i));
+            klick->setGeometry(zelle);
+            klick->hide();
+            lblV[r - 1][i - 1] = klick;
+            connect(klick, &KlickBild::clicked, this, [this, r, i] { zelleGeklickt(r, i); });
+
+            const int ay = y + (zellenGroesse - antwortGroesse) / 2;
+            QLabel* k = makeLabel(SSPanel2, arrayName(QStringLiteral("K%1").arg(r), i), QString(),
+                                  twRect(antwortX + (i - 1) * (antwortGroesse + antwortAbstand), ay,
+                                         antwortGroesse, antwortGroesse));
+            k->setAlignment(Qt::AlignCenter);
+            k->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            k->setLineWidth(1);
+            setBackground(k, antwortFarbe);
+            K[r - 1][i - 1] = k;
+        }
+    }
+    richtig = makeLabel(SSPanel2, QStringLiteral("richtig"), QString(),
+                        twRect(antwortX, gitterY, antwortGroesse, antwortGroesse));
+    falscherOrt = makeLabel(SSPanel2, QStringLiteral("falscherOrt"), QString(),
+                            twRect(antwortX + antwortGroesse + antwortAbstand, gitterY,
+                                   antwortGroesse, antwortGroesse));
+    setzeBild(richtig, QStringLiteral("mark_richtig"));
+    setzeBild(falscherOrt, QStringLiteral("mark_falscherort"));
+    richtig->hide();
+    falscherOrt->hide();
+}
+
+void Tresor::setzeBild(QLabel* box, const QString& name)
+{
+    box->setProperty(bildEigenschaft, name);
+    if (name.isEmpty()) {
+        box->clear();
+        return;
+    }
+    const int rand = box->frameWidth() + 1;
+    box->setPixmap(picture(name, box->size() - QSize(2 * rand, 2 * rand)));
+}
+
+void Tresor::setzeDeckelHoehe(int twips)
+{
+    m_deckelHoehe = twips;
+    for (int i = 0; i < tresorStellen; ++i) {
+        QRect r = Vorgabe[i]->geometry();
+        r.setHeight(twips / twipsPerPixel);
+        black[i]->setGeometry(r);
+        black[i]->setVisible(r.height() > 0);
+        black[i]->raise();
+    }
+}
+
+void Tresor::zeigeName()
+{
+    if (!m_shared.spielerName.isEmpty())
+        LblName->setText(anzeigeName(m_shared.spielerName));
+}
+
+// --- settings ------------------------------------------------------------------
+
+void Tresor::cmdEinstellungen_Click()
+{
+    FrameEinstellungen->show();
+    FrameEinstellungen->raise();
+    cmdStart->setEnabled(false);
+    cmdEinstellungen->setEnabled(false);
+}
+
+void Tresor::cmdOK_Click()
+{
+    FrameEinstellungen->hide();
+    cmdStart->setEnabled(true);
+    cmdEinstellungen->setEnabled(false);
+}
+
+// --- start -------------------------------------------------------------------------
+
+void Tresor::cmdStart_Click()
+{
+    Timer1->start(1000);
+    if (m_shared.spielerName.isEmpty())
+        m_shared.frageName(this);
+    zeigeName();
+    neuesSpiel();
+    cmdStart->setEnabled(false);
+    cmdVergleichen->setEnabled(true);
+    cmdZeigen->setEnabled(false);
+}
+
+void Tresor::neuesSpiel()
+{
+    m_sekunden = 0;
+    Headline->setText(QStringLiteral("Knacke den Tresor!"));
+    m_geknackt = 0;
+    m_zeile = 1;
+    m_shared.punkte = 0;
+    LblPunkte->clear();
+    cmdZeigen->setEnabled(false);
+    cmdVergleichen->setEnabled(false);
+    cmdEinstellungen->setEnabled(false);
+    TimerDeckel->stop();
+    setzeDeckelHoehe(vorgabeHoehe);
+    for (int r = 0; r < m_zeilen; ++r) {
+        for (int i = 0; i < m_stellen; ++i) {
+            setzeBild(V[r][i], QString());
+            setBackground(V[r][i], knopfFlaeche);
+            m_werte[r][i] = 0;
+            setzeBild(K[r][i], QString());
+        }
+    }
+    m_kombination = zieheKombination(m_shared.platform(), m_wiederholungen != 0);
+    for (int i = 0; i < m_stellen; ++i)
+        setzeBild(Vorgabe[i], tierBild(m_kombination[i]));
+    m_zustand = Zustand::Spiel;
+    aktiviereZeile(m_zeile);
+}
+
+void Tresor::aktiviereZeile(int zeile)
+{
+    for (int i = 0; i < m_stellen; ++i) {
+        lblV[zeile - 1][i]->show();
+        lblV[zeile - 1][i]->raise();
+        setBackground(V[zeile - 1][i], Qt::white);
+    }
+}
+
+void Tresor::deaktiviereZeile(int zeile)
+{
+    for (int i = 0; i < m_stellen; ++i)
+        lblV[zeile - 1][i]->hide();
+}
+
+// --- play ------------------------------------------------------------------------------
+
+void Tresor::tierGewaehlt(int symbol)
+{
+    m_gewaehlt = qint16(symbol);
+}
+
+void Tresor::zelleGeklickt(int zeile, int index)
+{
+    if (m_zustand != Zustand::Spiel || zeile != m_zeile)
+        return;
+    m_shared.platform().beep();
+    m_werte[zeile - 1][index - 1] = m_gewaehlt;
+    if (m_gewaehlt != 0)
+        setzeBild(V[zeile - 1][index - 1], tierBild(m_gewaehlt));
+}
+
+void Tresor::cmdVergleichen_Click()
+{
+    if (m_zustand != Zustand::Spiel)
+        return;
+    const TresorReihe& tipp = m_werte[m_zeile - 1];
+    for (int i = 0; i < m_stellen; ++i) {
+        if (tipp[i] == 0) {
+            m_shared.platform().messageBox(this, QStringLiteral("Es sind nicht alle Felder besetzt."),
+                                           QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::None);
+            return;
+        }
+    }
+
+    const TresorBewertung b = bewerteReihe(m_kombination, tipp);
+    if (b.richtig == m_stellen)
+        m_geknackt = -1;
+    int k = 0;
+    for (int n = 0; n < b.richtig; ++n)
+        setzeBild(K[m_zeile - 1][k++], QStringLiteral("mark_richtig"));
+    for (int n = 0; n < b.falscherOrt; ++n)
+        setzeBild(K[m_zeile - 1][k++], QStringLiteral("mark_falscherort"));
+    deaktiviereZeile(m_zeile);
+
+    if (m_geknackt == -1) {
+        Headline->setText(QStringLiteral("Glückwunsch: Tresor geknackt!"));
+        m_shared.spieleSound(QStringLiteral("gewbig.wav"));
+        m_shared.punkte = tresorPunkte(m_zeile, m_sekunden);
+        LblPunkte->setText(QString::number(m_shared.punkte));
+        m_shared.trageHighscoreEin(m_shared.spielerName, m_shared.punkte);
+    } else if (m_zeile == m_zeilen) {
+        m_shared.spieleSound(QStringLiteral("drgnet.wav"));
+        Headline->setText(QStringLiteral("Der Tresor wurde nicht geknackt."));
+    } else {
+        m_shared.spieleSound(QStringLiteral("dingding.wav"));
+    }
+
+    if (m_geknackt == -1 || m_zeile == m_zeilen) {
+        Timer1->stop();
+        cmdVergleichen->setEnabled(false);
+        cmdZeigen->setEnabled(true);
+        m_zustand = Zustand::Vorbei;
+    } else {
+        ++m_zeile;
+        aktiviereZeile(m_zeile);
+    }
+}
+
+void Tresor::Timer1_Timer()
+{
+    ++m_sekunden;
+    Zeitanzeige->setText(tresorZeitText(m_sekunden));
+}
+
+// --- revealing -----------------------------------------------------------------------
+
+void Tresor::cmdZeigen_Click()
+{
+    cmdZeigen->setEnabled(false);
+    TimerDeckel->start();
+}
+
+void Tresor::deckelSchritt()
+{
+    int h = m_deckelHoehe;
+    for (int n = 0; n < deckelSchritteJeTick && h >= 10; ++n)
+        --h;
+    setzeDeckelHoehe(h);
+    if (h < 10) {
+        TimerDeckel->stop();
+        for (QLabel* v : Vorgabe)
+            v->setVisible(true);
+    }
+}
+
+void Tresor::deckelOeffnen()
+{
+    while (m_deckelHoehe >= 10)
+        deckelSchritt();
+    TimerDeckel->stop();
+}
+
+// --- help and leaving --------------------------------------------------------------
+
+void Tresor::cmdHilfe_Click()
+{
+    if (m_hilfeOffen)
+        return;
+    m_kennungVorHilfe = m_shared.modulKennung;
+    m_shared.modulKennung = QStringLiteral("tresor");
+    Navigator& nav = m_shared.navigator();
+    QWidget* hilfe = nav.create(QStringLiteral("tumalhelp"));
+    if (!hilfe) {
+        m_shared.modulKennung = m_kennungVorHilfe;
+        return;
+    }
+    m_hilfeOffen = true;
+    nav.openOver(this, hilfe, [this] {
+        m_hilfeOffen = false;
+        m_shared.modulKennung = m_kennungVorHilfe;
+    });
+}
+
+void Tresor::cmdBeenden_Click()
+{
+    m_beendet = true;
+    Timer1->stop();
+    TimerDeckel->stop();
+    if (m_hilfeOffen) {
+        // the help closes with the safe; the caller's key comes back first
+        m_hilfeOffen = false;
+        m_shared.modulKennung = m_kennungVorHilfe;
+    }
+    m_shared.hscDatei = m_hscDateiDesAufrufers;
+
+    Navigator& nav = m_shared.navigator();
+    const Rueckweg* weg = nullptr;
+    for (const Rueckweg& w : rueckwege)
+        if (m_shared.modulKennung == QLatin1String(w.kennung))
+            weg = &w;
+    const bool eigenesFenster = nav.current() == this;
+    if (weg && nav.has(QLatin1String(weg->fenster))) {
+        nav.switchTo(QLatin1String(weg->fenster), [weg](QWidget* aufrufer) {
+            for (const char* name : weg->aus)
+                if (auto* b = aufrufer->findChild<QAbstractButton*>(QLatin1String(name)))
+                    b->setEnabled(false);
+            for (const char* name : weg->an)
+                if (auto* b = aufrufer->findChild<QAbstractButton*>(QLatin1String(name)))
+                    b->setEnabled(true);
+        });
+    } else {
+        nav.endProgram();
+    }
+    if (!eigenesFenster)
+        close();
+}
+
+void Tresor::closeEvent(QCloseEvent* event)
+{
+    // Without a close box the safe is left by "Beenden" only.
+    if (!m_beendet) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
