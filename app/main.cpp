@@ -5,7 +5,10 @@
 #include "WindowRegistry.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -24,10 +27,15 @@ int main(int argc, char** argv)
     registerWindows(navigator);
     QObject::connect(&navigator, &Navigator::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
-    // For the start-up benchmark: leave as soon as the main menu is shown.
+    // For the start-up benchmark: once the main menu is shown (and its first
+    // paint done), tell the time on the monotonic clock and leave.
     if (qEnvironmentVariableIsSet("TUMAL_QUIT_WHEN_SHOWN"))
         QObject::connect(&navigator, &Navigator::switched, &app, [] {
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("shown %lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
+                std::fflush(stdout);
+                QApplication::quit();
+            });
         });
     navigator.switchTo(QStringLiteral("tumalStart"));
     return app.exec();

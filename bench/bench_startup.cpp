@@ -1,13 +1,15 @@
-// Start-up of the program against a bare Qt Widgets window: time from
-// process start until the first window is shown (the process leaves right
-// after showing it), and peak resident memory. Runs both alternately, prints
-// medians and the two ratios.
+// Start-up of the program against a bare Qt Widgets window built from the
+// same tree: the time from process start until the first window is shown
+// (the child prints the monotonic clock after its first paint), and the peak
+// resident memory. Both run alternately; medians and the two ratios are
+// printed.
 //
-//   build/bench/bench_startup [runs]      (default 20; offscreen unless DISPLAY is used)
+//   build/bench/bench_startup [runs]      (default 20; offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,24 +22,45 @@ struct Run {
     long maxRssKiB;
 };
 
+long long monotonicNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
 Run runOnce(const std::string& program)
 {
-    const auto start = std::chrono::steady_clock::now();
+    int out[2];
+    if (pipe(out) != 0)
+        std::exit(1);
+    const long long start = monotonicNs();
     const pid_t pid = fork();
     if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, STDERR_FILENO);
+        close(out[0]);
         setenv("TUMAL_QUIT_WHEN_SHOWN", "1", 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(out[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, size_t(n));
+    close(out[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const auto at = text.find("shown ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
         std::fprintf(stderr, "%s failed (status %d)\n", program.c_str(), status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    const long long shown = std::atoll(text.c_str() + at + 6);
+    return {double(shown - start) / 1e6, usage.ru_maxrss};
 }
 
 template <typename T>
@@ -69,10 +92,10 @@ int main(int argc, char** argv)
     }
     const double tp = median(tProgram), tb = median(tBare);
     const long mp = median(mProgram), mb = median(mBare);
-    std::printf("start-up until the first window is shown, median of %d runs (%s)\n", runs,
+    std::printf("from process start until the first window is shown, median of %d runs (%s)\n", runs,
                 std::getenv("QT_QPA_PLATFORM"));
-    std::printf("  %-14s %8.1f ms %8.1f MiB\n", "KARUBO Tumal", tp, mp / 1024.0);
-    std::printf("  %-14s %8.1f ms %8.1f MiB\n", "bare window", tb, mb / 1024.0);
-    std::printf("  ratio          %8.2f    %8.2f     (aim: at most 1.5)\n", tp / tb, double(mp) / mb);
+    std::printf("  %-14s %8.1f ms %8.1f MiB peak\n", "KARUBO Tumal", tp, mp / 1024.0);
+    std::printf("  %-14s %8.1f ms %8.1f MiB peak\n", "bare window", tb, mb / 1024.0);
+    std::printf("  ratio          %8.2f    %8.2f          (aim: at most 1.5)\n", tp / tb, double(mp) / mb);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "QtPlatform.h"
 
-#include "MidiPlayer.h"
+#include "MusicPlayer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -26,9 +27,41 @@ QtPlatform::QtPlatform()
 
 QtPlatform::~QtPlatform()
 {
-    if (m_midi)
-        m_midi->stop();
+    if (m_music)
+        m_music->stop();
+    m_music.reset();   // before its module is unloaded
     qDeleteAll(m_effects);
+}
+
+MusicPlayer* QtPlatform::musicPlayer()
+{
+    if (m_musicTried)
+        return m_music.get();
+    m_musicTried = true;
+    // beside the binary in the build tree, under lib/ once installed
+    QStringList candidates;
+    if (const QString fromEnv = qEnvironmentVariable("TUMAL_MUSIC_MODULE"); !fromEnv.isEmpty())
+        candidates << fromEnv;
+    const QDir bin(QCoreApplication::applicationDirPath());
+    candidates << bin.filePath(QStringLiteral("tumal_midi.so"))
+               << bin.filePath(QStringLiteral("../lib/karubo-tumal/tumal_midi.so"))
+               << bin.filePath(QStringLiteral("../lib/" TUMAL_LIB_ARCH "/karubo-tumal/tumal_midi.so"));
+    for (const QString& path : candidates) {
+        if (!QFileInfo::exists(path))
+            continue;
+        auto lib = std::make_unique<QLibrary>(path);
+        auto create = reinterpret_cast<CreateMusicPlayerFn>(lib->resolve(TUMAL_MUSIC_ENTRY));
+        if (!create) {
+            qCWarning(lcPlatform) << "music module unusable:" << lib->errorString();
+            continue;
+        }
+        m_music.reset(create());
+        m_musicModule = std::move(lib);
+        break;
+    }
+    if (!m_music)
+        qCWarning(lcPlatform) << "no music module found; the music stays silent";
+    return m_music.get();
 }
 
 MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
@@ -110,8 +143,9 @@ void QtPlatform::midiCommand(const QString& command)
     // "Play <file>" and "stop <file>" (case-insensitive verbs).
     const QString verb = command.section(QLatin1Char(' '), 0, 0).toLower();
     const QString file = command.section(QLatin1Char(' '), 1).trimmed();
-    if (!m_midi)
-        m_midi = std::make_unique<MidiPlayer>();
+    MusicPlayer* player = musicPlayer();
+    if (!player)
+        return;
     if (verb == QLatin1String("play")) {
         QString path = file;
         if (QFileInfo(file).isRelative() && !m_musicFolder.isEmpty()) {
@@ -122,10 +156,10 @@ void QtPlatform::midiCommand(const QString& command)
                 if (e.compare(file, Qt::CaseInsensitive) == 0)
                     path = QDir(m_musicFolder).filePath(e);
         }
-        if (!m_midi->play(path))
+        if (!player->play(path))
             qCDebug(lcPlatform) << "music not playable:" << path;
     } else if (verb == QLatin1String("stop") || verb == QLatin1String("close")) {
-        m_midi->stop();
+        player->stop();
     }
 }
 

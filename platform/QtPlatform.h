@@ -8,7 +8,8 @@
 #include <random>
 
 class QSoundEffect;
-class MidiPlayer;
+class MusicPlayer;
+class QLibrary;
 
 // The real platform: Qt's dialogs, QSoundEffect, FluidSynth, the default
 // printer, the clipboard and the clock.
@@ -39,7 +40,11 @@ public:
 private:
     QHash<QString, QSoundEffect*> m_effects;   // made once per file, played by name
     QPointer<QSoundEffect> m_playing;
-    std::unique_ptr<MidiPlayer> m_midi;
+    MusicPlayer* musicPlayer();
+
+    std::unique_ptr<QLibrary> m_musicModule;
+    std::unique_ptr<MusicPlayer> m_music;
+    bool m_musicTried = false;
     QString m_musicFolder;
     std::mt19937_64 m_random;
 };

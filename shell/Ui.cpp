@@ -5,11 +5,15 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
+
+#include <map>
+#include <memory>
 
 void setupFixedWindow(QWidget* window, const QString& objectName, const QString& caption,
                       double widthTwips, double heightTwips, WindowFrame frame)
@@ -82,18 +86,16 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 namespace {
 QSvgRenderer* renderer(const QString& name)
 {
-    static QHash<QString, QSvgRenderer*> cache;
+    // Each drawing is parsed once and kept for the whole run.
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> cache;
     auto it = cache.find(name);
     if (it != cache.end())
-        return it.value();
+        return it->second.get();
     const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
-    QSvgRenderer* r = QFile::exists(path) ? new QSvgRenderer(path) : nullptr;
-    if (r && !r->isValid()) {
-        delete r;
-        r = nullptr;
-    }
-    cache.insert(name, r);
-    return r;
+    auto r = QFile::exists(path) ? std::make_unique<QSvgRenderer>(path) : nullptr;
+    if (r && !r->isValid())
+        r.reset();
+    return cache.emplace(name, std::move(r)).first->second.get();
 }
 } // namespace
 
@@ -102,7 +104,8 @@ QPixmap picture(const QString& name, const QSize& size)
     QSvgRenderer* r = renderer(name);
     if (!r || size.isEmpty())
         return QPixmap();
-    const qreal dpr = 2.0;   // crisp on high-density screens and when scaled
+    // as sharp as the screen can show it, and no sharper: drawing costs time at start
+    const qreal dpr = qMax<qreal>(1.0, qApp ? qApp->devicePixelRatio() : 1.0);
     QPixmap pm(size * dpr);
     pm.fill(Qt::transparent);
     {

@@ -9,8 +9,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/karubo-tumal share/applications/karubo-tumal.desktop \
          share/icons/hicolor/scalable/apps/karubo-tumal.svg \
-         share/karubo-tumal/elefant.txt share/karubo-tumal/tada.wav share/karubo-tumal/enterrag.mid; do
-    [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+         share/karubo-tumal/elefant.txt lib*/karubo-tumal/tumal_midi.so share/karubo-tumal/tada.wav share/karubo-tumal/enterrag.mid; do
+    compgen -G "$prefix/$f" >/dev/null || { echo "not installed: $f"; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/karubo-tumal.desktop"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MusicPlayer.h"
+
 #include <QString>
 
 #include <memory>
@@ -7,20 +9,20 @@
 // Plays a MIDI file through FluidSynth with a General-MIDI sound font.
 // Playback runs on FluidSynth's audio thread; play() returns at once.
 // Without an audio server nothing plays and play() answers false.
-class MidiPlayer {
+class MidiPlayer : public MusicPlayer {
 public:
     MidiPlayer();
-    ~MidiPlayer();
+    ~MidiPlayer() override;
     MidiPlayer(const MidiPlayer&) = delete;
     MidiPlayer& operator=(const MidiPlayer&) = delete;
 
     // Stops whatever plays and starts midiPath from its beginning; false
     // when the file, the sound font or the audio output is missing.
-    bool play(const QString& midiPath);
+    bool play(const QString& midiPath) override;
     // Stops and frees the synthesiser; harmless when nothing plays.
-    void stop();
+    void stop() override;
     // True from a successful play() until the file ends or stop().
-    bool isPlaying() const;
+    bool isPlaying() const override;
 
     // The General-MIDI sound font used: TimGM6mb, else default-GM, else any
     // sound font in the system's folder; empty when there is none.

@@ -1,0 +1,176 @@
+// The whole road of the elephant game: main menu, a round of five tasks,
+// the safe game as the reward, back to the elephants, and home again.
+
+#include "ApfelKaestchen.h"
+#include "KlickBild.h"
+#include "TestSupport.h"
+#include "Tresor.h"
+#include "Ui.h"
+#include "elefanten.h"
+#include "tumalStart.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+double bruch(int v)   // Int(5 * r) + 2 = v
+{
+    return (v - 2) / 5.0 + 0.05;
+}
+
+double tierBruch(int symbol)   // Int(6 * r) + 1 = symbol
+{
+    return (symbol - 1) / 6.0 + 0.05;
+}
+
+void tippe(QWidget* w, const QString& name, int zahl)
+{
+    auto* box = control<QLineEdit>(w, name);
+    QVERIFY2(box && box->isVisible(), qPrintable(name));
+    QTest::keyClicks(box, QString::number(zahl));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// One task of n elephants with a apples each; wrongSums wrong sums first.
+void spieleAufgabe(QWidget* w, int n, int a, int falscheSummen)
+{
+    for (int k = 1; k <= n; ++k)
+        for (int i = 0; i < a; ++i)
+            QTest::mouseClick(control<ApfelKaestchen>(w, arrayName(QStringLiteral("karotte") + QString::number(k), i)),
+                              Qt::LeftButton);
+    click(w, QStringLiteral("SSCommand1"));
+    for (int i = 0; i < n; ++i)
+        tippe(w, arrayName(QStringLiteral("plusAufg"), i), a);
+    for (int i = 0; i < falscheSummen; ++i)
+        tippe(w, QStringLiteral("TextLsgPlus"), n * a + 1);
+    tippe(w, QStringLiteral("TextLsgPlus"), n * a);
+    tippe(w, QStringLiteral("faktor1"), n);
+    tippe(w, QStringLiteral("faktor2"), a);
+    tippe(w, QStringLiteral("lsgMal"), n * a);
+}
+
+QByteArray hscSatz(const QByteArray& name, qint16 punkte)
+{
+    QByteArray satz = name.leftJustified(10, ' ');
+    satz.append(char(punkte & 0xff));
+    satz.append(char((punkte >> 8) & 0xff));
+    return satz;
+}
+
+QByteArray hscDatei(const QByteArray& name, qint16 punkte)
+{
+    QByteArray datei = hscSatz(name, punkte);
+    for (int i = 1; i < 8; ++i)
+        datei += hscSatz(QByteArray(), 0);
+    return datei;
+}
+
+QByteArray leseDatei(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+} // namespace
+
+class tst_elefantenweg : public QObject {
+    Q_OBJECT
+private slots:
+    void mainMenuElephantsSafeAndHome();
+};
+
+void tst_elefantenweg::mainMenuElephantsSafeAndHome()
+{
+    TestEnv env;
+    Navigator& nav = env.nav();
+    nav.registerWindow(QStringLiteral("tumalStart"), [](Shared& s) -> QWidget* { return new tumalStart(s); });
+    nav.registerWindow(QStringLiteral("elefanten"), [](Shared& s) -> QWidget* { return new elefanten(s); });
+    nav.registerWindow(QStringLiteral("Tresor"), [](Shared& s) -> QWidget* { return new Tresor(s); });
+    nav.switchTo(QStringLiteral("tumalStart"));
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
+
+    // --- the main menu opens the elephant game --------------------------------
+    click(nav.current(), QStringLiteral("btnElefant"));
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("elefanten"));
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("ELEFANT.HSC"));
+    QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
+
+    // --- a round of five tasks --------------------------------------------------
+    const int aufgaben[5][3] = {{2, 2, 0}, {3, 4, 1}, {5, 3, 0}, {4, 6, 2}, {6, 6, 0}};
+    env.platform.pushInput(QStringLiteral("Jörg"));
+    env.platform.pushMessageAnswer(MsgAnswer::Yes);   // to the safe offer
+    QWidget* ele = nav.current();
+    for (int t = 0; t < 5; ++t) {
+        env.platform.pushRandom({bruch(aufgaben[t][0]), bruch(aufgaben[t][1])});
+        click(ele, t == 0 ? QStringLiteral("btnStart") : QStringLiteral("btnNextAufg"));
+        spieleAufgabe(ele, aufgaben[t][0], aufgaben[t][1], aufgaben[t][2]);
+    }
+    const qint16 elefantenPunkte = 300 + 250 + 300 + 225 + 300;
+    QCOMPARE(int(env.shared.punkte), int(elefantenPunkte));
+    QCOMPARE(control<QLabel>(ele, QStringLiteral("labelInfo"))->text(),
+             QStringLiteral("Spielrunde zu Ende. Du hast 5 Aufgaben gerechnet."));
+    QCOMPARE(env.platform.messages.size(), size_t(1));
+    QCOMPARE(env.platform.messages[0].text, QStringLiteral("Möchtest du nun den Tresor knacken?"));
+
+    // --- Yes: the safe ---------------------------------------------------------------
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("Tresor"));
+    auto* tresor = qobject_cast<Tresor*>(nav.current());
+    QVERIFY(tresor);
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
+
+    const int kombination[4] = {3, 2, 5, 1};   // Hase, Ente, Kroko, Dino
+    env.platform.pushRandom({tierBruch(3), tierBruch(2), tierBruch(5), tierBruch(1)});
+    click(tresor, QStringLiteral("cmdStart"));
+    QVERIFY(env.platform.inputs.size() == 1);   // the name is known: no second question
+    const char* tiere[] = {"", "Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(control<KlickBild>(tresor, QLatin1String(tiere[kombination[i]])), Qt::LeftButton);
+        QTest::mouseClick(tresor->lblV[0][i], Qt::LeftButton);
+        QCOMPARE(int(tresor->zellenWert(1, i + 1)), kombination[i]);
+    }
+    for (int s = 0; s < 35; ++s)
+        tresor->Timer1_Timer();
+    click(tresor, QStringLiteral("cmdVergleichen"));
+    QVERIFY(tresor->geknackt());
+    const qint16 tresorPunkte = 20000;   // row 1 after 35 seconds: 7000 / 35 * 100
+    QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
+
+    // --- Beenden: the elephants again, ready for another round ----------------------
+    click(tresor, QStringLiteral("cmdBeenden"));
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("elefanten"));
+    ele = nav.current();
+    QVERIFY(!control<QWidget>(ele, QStringLiteral("btnStart"))->isEnabled());
+    QVERIFY(control<QWidget>(ele, QStringLiteral("btnNext"))->isEnabled());
+    QVERIFY(control<QWidget>(ele, QStringLiteral("btnNochEinmal"))->isEnabled());
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("ELEFANT.HSC"));
+    QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
+    QCOMPARE(env.shared.spielerName, QStringLiteral("Jörg"));
+
+    // --- ENDE, Yes: home --------------------------------------------------------------
+    env.platform.pushMessageAnswer(MsgAnswer::Yes);
+    click(ele, QStringLiteral("btnEnde"));
+    QCOMPARE(env.platform.messages.back().text, QStringLiteral("Willst du das Spiel wirklich beenden?"));
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
+    QCOMPARE(env.shared.spielerName, QString());
+    QCOMPARE(int(env.shared.punkte), 0);
+
+    // --- the two highscore files, byte by byte ---------------------------------------
+    const QByteArray jOErg("J\xD6RG");   // Windows-1252
+    QCOMPARE(leseDatei(env.shared.userFile(QStringLiteral("ELEFANT.HSC"))), hscDatei(jOErg, elefantenPunkte));
+    QCOMPARE(leseDatei(env.shared.userFile(QStringLiteral("TRESOR.HSC"))), hscDatei(jOErg, tresorPunkte));
+}
+
+QTEST_MAIN(tst_elefantenweg)
+#include "tst_elefantenweg.moc"
