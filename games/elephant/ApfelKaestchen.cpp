@@ -1,0 +1,67 @@
+#include "ApfelKaestchen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ApfelKaestchen::ApfelKaestchen(QWidget* parent)
+    : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAlignment(Qt::AlignCenter);
+}
+
+void ApfelKaestchen::fuelle(const QPixmap& apfelBild)
+{
+    m_voll = true;
+    setPixmap(apfelBild);
+    update();
+}
+
+void ApfelKaestchen::leere()
+{
+    m_voll = false;
+    clear();
+    update();
+}
+
+void ApfelKaestchen::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_gedrueckt = true;
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void ApfelKaestchen::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_gedrueckt) {
+        m_gedrueckt = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void ApfelKaestchen::paintEvent(QPaintEvent*)
+{
+    if (!m_voll)
+        return;
+    QPainter p(this);
+    const QPixmap pm = pixmap();
+    if (pm.isNull()) {   // no drawing: a plain red apple
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(220, 30, 30));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(rect().adjusted(3, 3, -3, -3));
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF s = pm.deviceIndependentSize();
+    const QRectF target((width() - s.width()) / 2.0, (height() - s.height()) / 2.0, s.width(),
+                        s.height());
+    p.drawPixmap(target, pm, QRectF(pm.rect()));
+}

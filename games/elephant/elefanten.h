@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ElefantenRegeln.h"
+
+#include <QPalette>
+#include <QWidget>
+#include <array>
+
+class ApfelKaestchen;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class Shared;
+
+// "ELEFANTEN FÜTTERN": multiplication as repeated addition. The child feeds
+// every elephant the same number of apples, writes the addition and then the
+// multiplication; five tasks make a round.
+class elefanten : public QWidget {
+    Q_OBJECT
+public:
+    explicit elefanten(Shared& shared, QWidget* parent = nullptr);
+
+    // --- the controls --------------------------------------------------------
+    QLabel* labelInfo = nullptr;   // the info line
+    QLabel* light = nullptr;       // the lamp beside it
+    QLabel* lighton = nullptr;     // hidden sources of the pictures
+    QLabel* lightoff = nullptr;
+    QLabel* ele = nullptr;
+    QLabel* apfel = nullptr;
+
+    std::array<QLabel*, elefantenMax> elefant{};
+    // The boxes: karotte[k - 1] is the array karotteK of elephant k; in each,
+    // indices 0, 1, 2 are the upper row and 3, 4, 5 the lower row.
+    std::array<std::array<ApfelKaestchen*, elefantenMax>, elefantenMax> karotte{};
+    std::array<QLabel*, elefantenMax> trog{};   // the trough drawn behind an elephant's boxes
+    QPushButton* SSCommand1 = nullptr;          // "OK": checks the distribution
+
+    std::array<QLineEdit*, elefantenMax> plusAufg{};
+    std::array<QLabel*, elefantenMax - 1> plusZeichen{};
+    QLabel* istGleich = nullptr;
+    QLineEdit* TextLsgPlus = nullptr;
+
+    QLineEdit* faktor1 = nullptr;
+    QLabel* zeichenMal = nullptr;
+    QLineEdit* faktor2 = nullptr;
+    QLabel* zeichenGleich = nullptr;
+    QLineEdit* lsgMal = nullptr;
+    QToolButton* btnNextAufg = nullptr;
+
+    QToolButton* btnStart = nullptr;
+    QToolButton* btnNochEinmal = nullptr;
+    QToolButton* btnNext = nullptr;
+    QToolButton* btnEnde = nullptr;
+    QToolButton* btnSound = nullptr;
+    QPushButton* btnHilfe = nullptr;
+
+    QLabel* Picture1 = nullptr;   // score panel
+    QLabel* Label1 = nullptr;
+    QLabel* labelPunkte = nullptr;
+    QLabel* Picture2 = nullptr;   // player panel
+    QLabel* Label2 = nullptr;
+    QLabel* labelSpielerName = nullptr;
+    QLabel* bildZoo = nullptr;    // decoration
+
+    QTimer* Timer1 = nullptr;     // the addition's solving animation
+    QTimer* Timer2 = nullptr;     // the multiplication's solving animation
+
+    // --- the state of the game -------------------------------------------------
+    qint16 anzahlElefanten = 0;
+    qint16 aepfelJeElefant = 0;
+    qint16 bonusPunkte = 0;
+    qint16 aepfelGesamt = 0;
+    std::array<qint16, elefantenMax + 1> gefuettert{};   // by elephant 1..6
+    qint16 animationsSchritt = 0;
+    qint16 fehlerZahl = 0;
+    qint16 aufgabenZahl = 0;
+
+    bool lampeAn() const { return m_lampeAn; }
+
+public slots:
+    void btnStart_Click();
+    void SSCommand1_Click();
+    void btnNextAufg_Click();
+    void btnNochEinmal_Click();
+    void btnNext_Click();
+    void btnEnde_Click();
+    void btnHilfe_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Box i (0..5) of elephant k (1..6).
+    void kaestchenKlick(int k, int i);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void baueFenster();
+    void baueElefanten();
+    void baueRechenreihen();
+    void baueKnoepfe();
+
+    void neueAufgabe();
+    void zeigePlusaufgabe();
+    void zeigeMalaufgabe();
+    void raeumeAuf();
+    void rundeZuEnde();
+    void aufgabeFertig();
+
+    void summandEingabe(int i);
+    void summeEingabe();
+    void faktor1Eingabe();
+    void faktor2Eingabe();
+    void produktEingabe();
+
+    void zeigeInfo(const QString& text);   // a message: the lamp lights
+    void infoLeeren();                     // empty info line, lamp out
+    void setzeLampe(bool an);
+    void zeigePunkte();
+    void zeigeSpieler();
+    void normalerHintergrund(QLineEdit* box);
+    void roterHintergrund(QLineEdit* box);
+    void sound(const QString& datei);
+
+    Shared& m_shared;
+    bool m_lampeAn = false;
+    QPalette m_eingabePalette;
+};
