@@ -21,6 +21,10 @@ endfunction()
 
 # tumal_tests(DIR LIBS ...): one test program for every tst_*.cpp in DIR,
 # run headlessly on Qt's offscreen platform.
+# Qt wants a private runtime folder; the tests share one in the build tree.
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/xdg-runtime")
+file(CHMOD "${CMAKE_BINARY_DIR}/xdg-runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 function(tumal_tests dir)
     cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp")

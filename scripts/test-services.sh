@@ -16,6 +16,8 @@ start_test_services() {
             || pactl load-module module-null-sink sink_name=tumal >/dev/null 2>&1 || true
         pactl set-default-sink tumal >/dev/null 2>&1 || true
         pactl unload-module module-suspend-on-idle >/dev/null 2>&1 || true
+        # the tests get a runtime folder of their own; the server stays reachable
+        export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
         export TUMAL_TEST_AUDIO=1
     fi
 

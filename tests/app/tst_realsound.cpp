@@ -1,0 +1,86 @@
+// Sound through a real audio server: test.sh starts PulseAudio with a null
+// sink "tumal" and sets TUMAL_TEST_AUDIO; the test records the sink's monitor
+// while the real platform plays, and checks that something was heard.
+#include "QtPlatform.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstdlib>
+
+namespace {
+// Records raw 16-bit samples from the null sink's monitor until the loudest
+// sample exceeds the threshold or the time is up; returns the loudest one.
+int loudestWhilePlaying(const std::function<void()>& play, int msLimit)
+{
+    QProcess rec;
+    rec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("tumal.monitor"),
+                                         QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                                         QStringLiteral("--rate=22050"), QStringLiteral("--latency-msec=20")});
+    if (!rec.waitForStarted(3000))
+        return -1;
+    QTest::qWait(300);   // the recorder is connected before the sound starts
+    play();
+    int loudest = 0;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < msLimit && loudest < 3000) {
+        QTest::qWait(50);
+        const QByteArray data = rec.readAllStandardOutput();
+        for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+            loudest = qMax(loudest, qAbs(int(qFromLittleEndian<qint16>(data.constData() + i))));
+    }
+    rec.kill();
+    rec.waitForFinished(1000);
+    return loudest;
+}
+} // namespace
+
+class tst_realsound : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (qEnvironmentVariableIsEmpty("TUMAL_TEST_AUDIO"))
+            QSKIP("no test audio server (test.sh starts one)");
+    }
+    void countsTheOutput();
+    void waveEffectIsHeard();
+    void musicIsHeardAndStops();
+};
+
+void tst_realsound::countsTheOutput()
+{
+    QtPlatform platform;
+    QVERIFY(platform.audioOutputCount() >= 1);
+}
+
+void tst_realsound::waveEffectIsHeard()
+{
+    QtPlatform platform;
+    const QString wave = QDir(QStringLiteral(TUMAL_DATA_DIR)).filePath(QStringLiteral("tada.wav"));
+    QVERIFY(QFile::exists(wave));
+    const int loudest = loudestWhilePlaying([&] { platform.playWave(wave); }, 4000);
+    QVERIFY2(loudest >= 3000, qPrintable(QStringLiteral("loudest sample %1").arg(loudest)));
+}
+
+void tst_realsound::musicIsHeardAndStops()
+{
+    qputenv("TUMAL_MUSIC_MODULE", TUMAL_BINARY_DIR "/tumal_midi.so");
+    QtPlatform platform;
+    platform.setMusicFolder(QStringLiteral(TUMAL_DATA_DIR));
+    const int loudest = loudestWhilePlaying([&] { platform.midiCommand(QStringLiteral("Play ENTERRAG.MID")); }, 6000);
+    QVERIFY2(loudest >= 3000, qPrintable(QStringLiteral("loudest sample %1").arg(loudest)));
+    platform.midiCommand(QStringLiteral("stop enterrag.mid"));
+    QTest::qWait(300);   // what was still in the server's buffers has drained
+    const int afterStop = loudestWhilePlaying([] {}, 500);
+    QVERIFY2(afterStop < 200, qPrintable(QStringLiteral("still playing: %1").arg(afterStop)));
+}
+
+QTEST_MAIN(tst_realsound)
+#include "tst_realsound.moc"
