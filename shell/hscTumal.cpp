@@ -18,6 +18,30 @@ namespace {
 constexpr double rowDistance = 480;   // twips from one row to the next
 constexpr double rowHeight = 420;
 constexpr double buttonHeight = 495;
+// Height of the podium's top step in the background drawing, as a part of
+// its height: the board stands on it.
+constexpr double podiumTop = 346.0 / 400.0;
+
+// A name keeps all ten stored characters, trailing blanks included; it is
+// centred by its visible part, so that short names stand in the middle too.
+class NameLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        QString sichtbar = text();
+        while (!sichtbar.isEmpty() && sichtbar.back().isSpace())
+            sichtbar.chop(1);
+        const int m = margin();
+        p.drawText(contentsRect().adjusted(m, m, -m, -m), int(alignment()), sichtbar);
+    }
+};
 } // namespace
 
 hscTumal::hscTumal(Shared& shared, QWidget* parent)
@@ -59,15 +83,15 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
             &hscTumal::btnHighscoreAnzeige_Click);
     connect(btnHighscoreEnde, &QPushButton::clicked, this, &QWidget::close);
 
-    // The black board with its eight rows, in the middle of the space below
-    // the buttons so that the background shows all around it.
+    // The black board with its eight rows stands on the winners' podium of
+    // the background, which shows below it.
     const int boardWidth = width() - tw(480);
     const int boardHeight = tw(rowDistance) * 7 + tw(rowHeight) + tw(240);
     const int below = menuHeight + tw(buttonHeight);
+    const int boardTop = qMax(below + tw(120), qRound(height() * podiumTop) - boardHeight);
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry((width() - boardWidth) / 2, below + (height() - below - boardHeight) / 2,
-                          boardWidth, boardHeight);
+    Picture1->setGeometry((width() - boardWidth) / 2, boardTop, boardWidth, boardHeight);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
     setBackground(Picture1, Qt::black);
@@ -78,9 +102,10 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
     const int scoreWidth = boardWidth - 3 * inner - nameWidth;
     for (int i = 0; i < 8; ++i) {
         const int y = inner + i * tw(rowDistance);
-        auto makeRow = [&](const QString& name, int x, int w, Qt::Alignment align) {
-            QLabel* l = makeLabel(Picture1, arrayName(name, i), QString(),
-                                  QRect(x, y, w, tw(rowHeight)));
+        auto makeRow = [&](QLabel* l, const QString& name, int x, int w, Qt::Alignment align) {
+            l->setObjectName(arrayName(name, i));
+            l->setGeometry(x, y, w, tw(rowHeight));
+            l->setTextFormat(Qt::PlainText);
             l->setFont(rowFont);
             l->setAlignment(align | Qt::AlignVCenter);
             l->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -90,10 +115,10 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
             setForeground(l, Qt::yellow);
             return l;
         };
-        LabelSpielerName[i] = makeRow(QStringLiteral("LabelSpielerName"), inner, nameWidth,
-                                      Qt::AlignHCenter);
-        LabelPunkte[i] = makeRow(QStringLiteral("LabelPunkte"), 2 * inner + nameWidth,
-                                 scoreWidth, Qt::AlignRight);
+        LabelSpielerName[i] = makeRow(new NameLabel(Picture1), QStringLiteral("LabelSpielerName"),
+                                      inner, nameWidth, Qt::AlignHCenter);
+        LabelPunkte[i] = makeRow(new QLabel(Picture1), QStringLiteral("LabelPunkte"),
+                                 2 * inner + nameWidth, scoreWidth, Qt::AlignRight);
     }
 
     Shared::zentriereFenster(this);

@@ -14,6 +14,9 @@ namespace {
 const QColor titleBlue(0x00, 0x00, 0xc0);
 const QColor textGrey(0x30, 0x30, 0x38);
 const QColor accent(0xe8, 0x8a, 0x1a);
+constexpr int inhaltBreite = 740;
+constexpr int inhaltHoehe = 510;
+constexpr int randLinks = 110;   // the creature starts left of this
 
 // The creature as drawn here, used when the program has no drawing of it.
 QPixmap zeichneFlieger(bool offen, const QSize& size)
@@ -103,30 +106,36 @@ tumalInfo::tumalInfo(Shared& shared, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setBackground(this, Qt::white);
-    setMinimumSize(720, 560);
-    resize(800, 600);
+    setMinimumSize(randLinks + inhaltBreite + 10, 24 + inhaltHoehe + 10);
+    resize(minimumSize());
     setWindowState(Qt::WindowMaximized);
 
-    // Name and version in their rectangle (positions in pixels).
-    Rahmen = new QFrame(this);
+    // Texts and pictures stand together in the middle of the screen
+    // (positions in pixels); the creature starts on its own, left of them.
+    Inhalt = new QWidget(this);
+    Inhalt->setObjectName(QStringLiteral("Inhalt"));
+    Inhalt->resize(inhaltBreite, inhaltHoehe);
+
+    // Name and version in their rectangle.
+    Rahmen = new QFrame(Inhalt);
     Rahmen->setObjectName(QStringLiteral("Rahmen"));
-    Rahmen->setGeometry(136, 24, 520, 150);
+    Rahmen->setGeometry(0, 0, 520, 150);
     Rahmen->setStyleSheet(QStringLiteral(
         "QFrame#Rahmen { border: 3px solid #0000c0; border-radius: 10px; background: #f3f6ff; }"));
 
     const QFont titleFont = uiFont(QStringLiteral("Times New Roman"), 24.75, true);
-    lblKarubo = makeLabel(this, QStringLiteral("lblKarubo"), QStringLiteral("KARUBO"),
-                          QRect(152, 36, 488, 48));
-    lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Tumal V4.0"),
-                           QRect(152, 84, 488, 48));
+    lblKarubo = makeLabel(Inhalt, QStringLiteral("lblKarubo"), QStringLiteral("KARUBO"),
+                          QRect(16, 12, 488, 48));
+    lblVersion = makeLabel(Inhalt, QStringLiteral("lblVersion"), QStringLiteral("Tumal V4.0"),
+                           QRect(16, 60, 488, 48));
     for (QLabel* l : {lblKarubo, lblVersion}) {
         l->setFont(titleFont);
         l->setAlignment(Qt::AlignCenter);
         setForeground(l, titleBlue);
     }
-    lblUntertitel = makeLabel(this, QStringLiteral("lblUntertitel"),
+    lblUntertitel = makeLabel(Inhalt, QStringLiteral("lblUntertitel"),
                               QStringLiteral("Multiplizieren und Dividieren lernen und üben"),
-                              QRect(152, 134, 488, 26));
+                              QRect(16, 110, 488, 26));
     lblUntertitel->setFont(uiFont(QStringLiteral("Times New Roman"), 12, false));
     lblUntertitel->setAlignment(Qt::AlignCenter);
     setForeground(lblUntertitel, textGrey);
@@ -134,30 +143,30 @@ tumalInfo::tumalInfo(Shared& shared, QWidget* parent)
     // What the maker tells about itself.
     const QFont headFont = uiFont(QStringLiteral("Arial"), 11, true);
     const QFont bodyFont = uiFont(QStringLiteral("Arial"), 10, false);
-    lblKontaktTitel = textLabel(this, QStringLiteral("lblKontaktTitel"),
-                                QStringLiteral("So erreichst du uns"), QRect(136, 200, 250, 22),
+    lblKontaktTitel = textLabel(Inhalt, QStringLiteral("lblKontaktTitel"),
+                                QStringLiteral("So erreichst du uns"), QRect(0, 176, 250, 22),
                                 headFont, accent);
-    lblKontakt = textLabel(this, QStringLiteral("lblKontakt"),
+    lblKontakt = textLabel(Inhalt, QStringLiteral("lblKontakt"),
                            QStringLiteral("Lernwerkstatt Karubo\n"
                                           "Musterstraße 1\n"
                                           "12345 Musterstadt\n\n"
                                           "E-Mail: post@karubo.example.org\n"
                                           "Internet: www.karubo.example.org"),
-                           QRect(136, 226, 250, 120), bodyFont, textGrey);
-    lblVertriebTitel = textLabel(this, QStringLiteral("lblVertriebTitel"),
-                                 QStringLiteral("Hier gibt es KARUBO"), QRect(406, 200, 250, 22),
+                           QRect(0, 202, 250, 120), bodyFont, textGrey);
+    lblVertriebTitel = textLabel(Inhalt, QStringLiteral("lblVertriebTitel"),
+                                 QStringLiteral("Hier gibt es KARUBO"), QRect(270, 176, 250, 22),
                                  headFont, accent);
-    lblVertrieb = textLabel(this, QStringLiteral("lblVertrieb"),
+    lblVertrieb = textLabel(Inhalt, QStringLiteral("lblVertrieb"),
                             QStringLiteral("In jeder Buchhandlung und im Fachhandel für "
                                            "Lernmittel, oder direkt bei der Lernwerkstatt "
                                            "Karubo. Schulen erhalten Mehrplatz-Lizenzen zum "
                                            "Sonderpreis."),
-                            QRect(406, 226, 250, 120), bodyFont, textGrey);
-    lblProdukteTitel = textLabel(this, QStringLiteral("lblProdukteTitel"),
+                            QRect(270, 202, 250, 120), bodyFont, textGrey);
+    lblProdukteTitel = textLabel(Inhalt, QStringLiteral("lblProdukteTitel"),
                                  QStringLiteral("Weitere Lernprogramme von KARUBO"),
-                                 QRect(136, 366, 520, 22), headFont, accent);
-    lblProdukte = textLabel(this, QStringLiteral("lblProdukte"), QString(),
-                            QRect(136, 392, 520, 90), bodyFont, textGrey);
+                                 QRect(0, 342, 520, 22), headFont, accent);
+    lblProdukte = textLabel(Inhalt, QStringLiteral("lblProdukte"), QString(),
+                            QRect(0, 368, 520, 90), bodyFont, textGrey);
     const QStringList produkte = {
         QStringLiteral("KARUBO Silbenschiff \u2013 Lesen lernen Silbe für Silbe"),
         QStringLiteral("KARUBO Uhrenturm \u2013 die Uhrzeit verstehen"),
@@ -170,8 +179,13 @@ tumalInfo::tumalInfo(Shared& shared, QWidget* parent)
     liste.chop(1);
     lblProdukte->setText(liste);
 
-    btnBeenden = makeButton(this, QStringLiteral("btnBeenden"), QStringLiteral("&beenden"),
-                            QRect(536, 500, 120, 33));
+    // The tomcat greets the reader beside the name.
+    Kater = makeLabel(Inhalt, QStringLiteral("Kater"), QString(), QRect(540, 0, 200, 190));
+    Kater->setPixmap(picture(QStringLiteral("kater"), Kater->size()));
+    Kater->setAlignment(Qt::AlignCenter);
+
+    btnBeenden = makeButton(Inhalt, QStringLiteral("btnBeenden"), QStringLiteral("&beenden"),
+                            QRect(400, 476, 120, 33));
     connect(btnBeenden, &QPushButton::clicked, this, &QWidget::close);
 
     // The creature: Main flies, the other two only lend it their pictures.
@@ -193,6 +207,20 @@ tumalInfo::tumalInfo(Shared& shared, QWidget* parent)
     Timer1.setInterval(200);
     connect(&Timer1, &QTimer::timeout, this, &tumalInfo::Timer1_Timer);
     Timer1.start();
+    legeInhaltFest();
+}
+
+void tumalInfo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    legeInhaltFest();
+}
+
+void tumalInfo::legeInhaltFest()
+{
+    // The creature starts left of the texts, whatever the screen's size.
+    Inhalt->move(qMax(randLinks, (width() - Inhalt->width()) / 2),
+                 qMax(24, (height() - Inhalt->height()) / 3));
 }
 
 void tumalInfo::Timer1_Timer()

@@ -15,6 +15,7 @@ class tumalInfo : public QWidget {
 public:
     explicit tumalInfo(Shared& shared, QWidget* parent = nullptr);
 
+    QWidget* Inhalt = nullptr;         // holds all but the creature
     QPushButton* btnBeenden = nullptr;
     QFrame* Rahmen = nullptr;          // the rectangle around name and version
     QLabel* lblKarubo = nullptr;
@@ -26,6 +27,7 @@ public:
     QLabel* lblVertrieb = nullptr;
     QLabel* lblProdukteTitel = nullptr;
     QLabel* lblProdukte = nullptr;     // filled at load
+    QLabel* Kater = nullptr;
     QLabel* Main = nullptr;
     QLabel* OpenWings = nullptr;
     QLabel* CloseWings = nullptr;
@@ -34,6 +36,11 @@ public:
 public slots:
     void Timer1_Timer();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void legeInhaltFest();
+
     bool m_fluegelZu = false;   // which picture Main shows now
 };

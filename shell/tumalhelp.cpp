@@ -12,7 +12,7 @@
 #include <QStringDecoder>
 
 namespace {
-const QColor lightGrey(0xe0, 0xe0, 0xe0);
+const QColor lightGrey(0xC0, 0xC0, 0xC0);
 constexpr double buttonHeight = 495;
 } // namespace
 

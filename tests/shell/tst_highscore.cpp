@@ -64,7 +64,8 @@ private slots:
     void oddFileSizes();
     void readingTheList();
     void failedWriteKeepsTheOldList();
-    void folderInPlaceOfTheFile();
+    void somethingUnreadableInPlaceOfTheFile_data();
+    void somethingUnreadableInPlaceOfTheFile();
     void sharedServiceWritesToTheUserFolder();
 };
 
@@ -293,17 +294,37 @@ void tst_highscore::failedWriteKeepsTheOldList()
     QCOMPARE(readAll(path), liste({{"ANNA", 500}, {"DORA", 450}, {"BEN", 400}, {"CEM", 300}}));
 }
 
-void tst_highscore::folderInPlaceOfTheFile()
+void tst_highscore::somethingUnreadableInPlaceOfTheFile_data()
 {
+    QTest::addColumn<bool>("folder");   // false: a link to nowhere, which cannot be opened
+    QTest::newRow("a folder") << true;
+    QTest::newRow("a file that cannot be opened") << false;
+}
+
+// Nothing is written over what cannot be read, and the list shows empty rows.
+void tst_highscore::somethingUnreadableInPlaceOfTheFile()
+{
+    QFETCH(bool, folder);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MEMORY.HSC"));
-    QVERIFY(QDir().mkdir(path));
+    const QString target = dir.filePath(QStringLiteral("weg/MEMORY.HSC"));
+    if (folder)
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(target, path));
     QVERIFY(!highscoreEintragen(path, QStringLiteral("Anna"), 10));
-    QVERIFY(QFileInfo(path).isDir());
     const QList<HighscoreEintrag> rows = highscoreLesen(path);
     QCOMPARE(rows.size(), 8);
-    for (const HighscoreEintrag& e : rows)
+    for (const HighscoreEintrag& e : rows) {
+        QCOMPARE(e.name, QString());
         QCOMPARE(e.punkte, qint16(0));
+    }
+    if (folder) {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(target));
+    }
 }
 
 void tst_highscore::sharedServiceWritesToTheUserFolder()

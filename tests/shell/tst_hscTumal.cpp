@@ -56,6 +56,7 @@ class tst_hscTumal : public QObject {
     Q_OBJECT
 private slots:
     void opensWithTheButtonDisabledAndRowsEmpty();
+    void shortNameStandsInTheMiddle();
     void menuItemChoosesTheFile_data();
     void menuItemChoosesTheFile();
     void showsTheRowsAndDisablesTheButton();
@@ -85,7 +86,60 @@ void tst_hscTumal::opensWithTheButtonDisabledAndRowsEmpty()
     auto* first = control<QLabel>(&w, QStringLiteral("LabelSpielerName(0)"));
     auto* last = control<QLabel>(&w, QStringLiteral("LabelSpielerName(7)"));
     QCOMPARE(last->y() - first->y(), 7 * tw(480));
-    QCOMPARE(first->parentWidget(), control<QFrame>(&w, QStringLiteral("Picture1")));
+    auto* board = control<QFrame>(&w, QStringLiteral("Picture1"));
+    QCOMPARE(first->parentWidget(), board);
+    QCOMPARE(board->palette().color(QPalette::Window), QColor(Qt::black));
+
+    // Both buttons at the top, each half the window wide.
+    auto* anzeige = control<QPushButton>(&w, QStringLiteral("btnHighscoreAnzeige"));
+    auto* ende = control<QPushButton>(&w, QStringLiteral("btnHighscoreEnde"));
+    QCOMPARE(anzeige->x(), 0);
+    QCOMPARE(anzeige->y(), ende->y());
+    QCOMPARE(ende->geometry().right(), w.width() - 1);
+    QVERIFY(qAbs(anzeige->width() - ende->width()) <= 1);
+    QVERIFY(board->y() > anzeige->geometry().bottom());
+
+    // Every row: bordered labels in yellow, bold "MS Sans Serif" 13.5; the
+    // name centred, the score aligned right.
+    for (int i = 0; i < 8; ++i) {
+        for (const auto& [array, align] : {std::pair{"LabelSpielerName", Qt::AlignHCenter},
+                                           std::pair{"LabelPunkte", Qt::AlignRight}}) {
+            auto* l = control<QLabel>(&w, arrayName(QLatin1String(array), i));
+            QCOMPARE(l->parentWidget(), board);
+            QCOMPARE(l->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(l->font().pointSizeF(), 13.5);
+            QVERIFY(l->font().bold());
+            QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+            QCOMPARE(l->frameShape(), QFrame::Box);
+            QVERIFY(l->alignment() & align);
+            QCOMPARE(l->textFormat(), Qt::PlainText);
+        }
+    }
+}
+
+// A short name keeps its trailing blanks as stored and still stands in the
+// middle of its label.
+void tst_hscTumal::shortNameStandsInTheMiddle()
+{
+    TestEnv env;
+    writeAll(QDir(env.userDir.path()).filePath(QStringLiteral("MEMORY.HSC")), rec("TIM", 80));
+    hscTumal w(env.shared);
+    menuItem(w, QStringLiteral("UMmemory"))->trigger();
+    click(&w, QStringLiteral("btnHighscoreAnzeige"));
+    auto* l = control<QLabel>(&w, QStringLiteral("LabelSpielerName(0)"));
+    QCOMPARE(l->text(), QStringLiteral("TIM       "));
+
+    const QImage img = l->grab().toImage();
+    int left = img.width(), right = -1;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            if (qRed(img.pixel(x, y)) > 128 && qGreen(img.pixel(x, y)) > 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    QVERIFY(right > left);
+    QVERIFY2(qAbs((left + right) / 2 - img.width() / 2) <= 3,
+             qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(left).arg(right).arg(img.width())));
 }
 
 void tst_hscTumal::menuItemChoosesTheFile_data()

@@ -43,6 +43,7 @@ void tst_tumalInfo::window()
         QVERIFY(l->font().bold());
         QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 0xc0));
         QVERIFY(control<QWidget>(&w, QStringLiteral("Rahmen"))->geometry().contains(l->geometry()));
+        QCOMPARE(l->parentWidget(), control<QWidget>(&w, QStringLiteral("Inhalt")));
     }
     QVERIFY(!control<QLabel>(&w, QStringLiteral("lblProdukte"))->text().isEmpty());
     QVERIFY(control<QLabel>(&w, QStringLiteral("lblKontakt"))->text().contains(
@@ -53,7 +54,12 @@ void tst_tumalInfo::window()
     QVERIFY(!main->isHidden());
     QVERIFY(control<QLabel>(&w, QStringLiteral("OpenWings"))->isHidden());
     QVERIFY(control<QLabel>(&w, QStringLiteral("CloseWings"))->isHidden());
-    QVERIFY(main->x() + main->width() <= control<QLabel>(&w, QStringLiteral("lblKarubo"))->x());
+    // Left of the labels, also on a large screen where the texts stand in the middle.
+    for (const QSize screen : {w.size(), QSize(1920, 1080)}) {
+        w.resize(screen);
+        for (QLabel* l : control<QWidget>(&w, QStringLiteral("Inhalt"))->findChildren<QLabel*>())
+            QVERIFY2(main->geometry().right() < l->mapTo(&w, QPoint()).x(), qPrintable(l->objectName()));
+    }
     QCOMPARE(w.Timer1.interval(), 200);
     QVERIFY(w.Timer1.isActive());
 }

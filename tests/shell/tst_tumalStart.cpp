@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -119,6 +120,8 @@ private slots:
     void captions_data();
     void captions();
     void arrangement();
+    void picturesAndFonts();
+    void textsFitTheirControls();
     void infoTexts_data();
     void infoTexts();
     void infoEmptiedOnlyOverBareBackground();
@@ -273,6 +276,50 @@ void tst_tumalStart::arrangement()
     QCOMPARE(w.PBauswahl->size(), QSize(tw(8430), tw(6525)));
     QCOMPARE(hintergrund(w.PBauswahl), grau);
     QVERIFY(w.rect().contains(w.PBauswahl->geometry()));
+}
+
+void tst_tumalStart::picturesAndFonts()
+{
+    TestEnv env;
+    tumalStart w(env.shared);
+    for (QToolButton* b : w.bildKnoepfe())
+        QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+    QVERIFY(!w.Anzeige1->pixmap().isNull());
+    // The columns' names in bold, size 12.
+    for (const SpaltenNamen& n : spaltenNamen) {
+        const QFont f = control<QLabel>(&w, n.titel)->font();
+        QVERIFY(f.bold());
+        QCOMPARE(f.pointSizeF(), 12.0);
+    }
+}
+
+// Every caption and sample line can be read whole in its control, in the font
+// that the program shows for "MS Sans Serif".
+void tst_tumalStart::textsFitTheirControls()
+{
+    const QStringList vorher = QFont::substitutes(QStringLiteral("MS Sans Serif"));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const auto zurueck = qScopeGuard([&] {
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), vorher);
+    });
+    TestEnv env;
+    tumalStart w(env.shared);
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap())
+            text = l->text();
+        text.remove(QLatin1Char('&'));
+        if (text.isEmpty())
+            continue;
+        const int room = qobject_cast<QToolButton*>(c) ? c->width() - 6 : c->contentsRect().width() - 4;
+        const int needed = c->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                                                .arg(c->objectName(), text).arg(needed).arg(room)));
+    }
 }
 
 void tst_tumalStart::infoTexts_data()

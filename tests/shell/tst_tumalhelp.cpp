@@ -74,7 +74,14 @@ void tst_tumalhelp::window()
     tumalhelp w(env.shared);
     QCOMPARE(w.windowTitle(), QStringLiteral("Hilfe zu KARUBO Tumal"));
     QCOMPARE(w.size(), QSize(tw(7575), tw(6405)));
+    QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QColor lightGrey(0xC0, 0xC0, 0xC0);
+    QCOMPARE(w.palette().color(QPalette::Window), lightGrey);
     auto* hilfe = control<QPlainTextEdit>(&w, QStringLiteral("hilfe"));
+    QCOMPARE(hilfe->viewport()->palette().color(QPalette::Base), lightGrey);
+    QCOMPARE(hilfe->font().family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(hilfe->isReadOnly());
     QCOMPARE(hilfe->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(hilfe->font().bold());
