@@ -28,6 +28,17 @@ void setupFixedWindow(QWidget* window, const QString& objectName, const QString&
     window->setFixedSize(tw(widthTwips), tw(heightTwips));
 }
 
+void installFontSubstitutes()
+{
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
 QFont uiFont(const QString& family, double pointSize, bool bold)
 {
     QFont f(family);

@@ -25,6 +25,11 @@ enum class WindowFrame {
 void setupFixedWindow(QWidget* window, const QString& objectName, const QString& caption,
                       double widthTwips, double heightTwips, WindowFrame frame);
 
+// Maps the fonts of the classic Windows desktop that the windows name
+// ("MS Sans Serif", "Arial", "Times New Roman", "Courier New") to fonts that
+// Debian has. Called once by the program (and by the tests).
+void installFontSubstitutes();
+
 // "MS Sans Serif" and friends; the application maps the Windows names to
 // fonts that Debian has.
 QFont uiFont(const QString& family, double pointSize, bool bold);

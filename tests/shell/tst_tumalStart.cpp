@@ -297,14 +297,7 @@ void tst_tumalStart::picturesAndFonts()
 // that the program shows for "MS Sans Serif".
 void tst_tumalStart::textsFitTheirControls()
 {
-    const QStringList vorher = QFont::substitutes(QStringLiteral("MS Sans Serif"));
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    const auto zurueck = qScopeGuard([&] {
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), vorher);
-    });
-    TestEnv env;
+    TestEnv env;   // maps the fonts as the program does
     tumalStart w(env.shared);
     for (QWidget* c : w.findChildren<QWidget*>()) {
         QString text;

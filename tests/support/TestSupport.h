@@ -6,6 +6,7 @@
 #include "Navigator.h"
 #include "ScriptedPlatform.h"
 #include "Shared.h"
+#include "Ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +19,11 @@ struct TestEnv {
     QTemporaryDir userDir;
     Shared shared{platform, QStringLiteral(TUMAL_DATA_DIR), userDir.path()};
 
-    TestEnv() { shared.soundKarteDa = -1; }
+    TestEnv()
+    {
+        shared.soundKarteDa = -1;
+        installFontSubstitutes();   // the fonts the program itself uses
+    }
 
     Navigator& nav() { return shared.navigator(); }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class Platform;
+class QPrinter;
+class QWidget;
+
+// Prints worksheet text as it stands: one printed line for every line of
+// the text, in a fixed-pitch printer font, from the first printable position
+// of the page, a new page whenever a page is full. No dialog, no header, no
+// page numbers.
+class SheetPrinter {
+public:
+    enum class Ergebnis {
+        Gedruckt,           // sent to the default printer
+        AlsPdfGespeichert,  // no printer: saved as a PDF file instead
+        NichtGedruckt,      // no printer and no PDF (declined, cancelled or failed)
+    };
+
+    // "Courier New" at 15 pt (the application maps it to Liberation Mono).
+    static QFont druckSchrift();
+
+    // The lines of a text: every CR LF, CR or LF ends a line; a text that
+    // ends with a line end has an empty last line.
+    static QStringList druckZeilen(const QString& text);
+
+    // Paints the text on the printer and ends the document. Returns the
+    // number of pages, 0 when the printer cannot be opened for painting.
+    // Empty lines at a page end never open a page of their own.
+    static int druckeText(QPrinter& printer, const QString& text);
+
+    // The whole print action of the worksheet window: prints on the default
+    // printer; when there is none or it cannot be opened, says so and offers
+    // to save the sheet as a PDF file in a folder of the user's choice.
+    static Ergebnis druckeBlatt(Platform& platform, QWidget* parent, const QString& text);
+
+    // The texts of the no-printer path.
+    static QString keinDruckerText();
+    static QString pdfFrageText();
+    static QString pdfFrageTitel();
+    static QString pdfDialogTitel();
+    static QString pdfFilter();
+    static QString pdfFehlerText();
+    static QString pdfVorschlag();   // file name offered in the save dialog
+};
