@@ -100,9 +100,13 @@ MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QSt
 QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title,
                              const QString& defaultText)
 {
-    bool ok = false;
-    const QString s = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? s : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // wide enough for the whole title in the window frame
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(title) + 160);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
