@@ -7,6 +7,7 @@
 #include "Ui.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +41,7 @@ constexpr double malOben = 3600;
 constexpr double malHoehe = 600;
 constexpr double knopfOben = 4800;
 constexpr double knopfHoehe = 1650;
+constexpr double spielerSchrift = 10.5;   // pt of the player's name
 
 const QColor fensterGrau(192, 192, 192);
 const QColor infoGelb(255, 252, 214);
@@ -241,8 +243,8 @@ void elefanten::baueKnoepfe()
     Picture2 = tafel("Picture2", "panel_spieler", 4860);
     Label2 = aufTafel(Picture2, "Label2", QStringLiteral("Hier übt:"), twRect(165, 0, 960, 630), 8.25,
                       Qt::AlignLeft);
-    labelSpielerName = aufTafel(Picture2, "labelSpielerName", QString(), twRect(1035, 0, 1200, 630), 10.5,
-                                Qt::AlignLeft);
+    labelSpielerName = aufTafel(Picture2, "labelSpielerName", QString(), twRect(1035, 0, 1200, 630),
+                                spielerSchrift, Qt::AlignLeft);
     Picture1 = tafel("Picture1", "panel_punkte", 5760);
     Label1 = aufTafel(Picture1, "Label1", QStringLiteral("Punkte"), twRect(165, 0, 960, 630), 8.25,
                       Qt::AlignLeft);
@@ -649,8 +651,10 @@ bool elefanten::eventFilter(QObject* watched, QEvent* event)
     infoLeeren();
     if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter)
         return false;   // the box takes the character (or ignores it when locked)
-    // A locked box holds nothing the child typed: Enter there checks nothing.
-    if (box->isReadOnly())
+    // A locked (or disabled) box holds an answer already taken, or none the
+    // child could type: Enter there checks nothing, so that a done stage can
+    // neither be reopened nor score a second time.
+    if (box->isReadOnly() || !box->isEnabled())
         return true;
     for (int i = 0; i < elefantenMax; ++i)
         if (box == plusAufg[i]) {
@@ -695,7 +699,15 @@ void elefanten::zeigePunkte()
 
 void elefanten::zeigeSpieler()
 {
-    labelSpielerName->setText(spielerAnzeige(m_shared.spielerName));
+    // Eight wide capitals ("WWWWWWWW") are wider than the panel leaves room
+    // for: the font then gets smaller until the whole name fits.
+    const QString name = spielerAnzeige(m_shared.spielerName);
+    QFont f = msSansSerif(spielerSchrift, true);
+    const int platz = labelSpielerName->contentsRect().width();
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(name) > platz)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    labelSpielerName->setFont(f);
+    labelSpielerName->setText(name);
 }
 
 void elefanten::normalerHintergrund(QLineEdit* box)

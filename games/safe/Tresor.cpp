@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -220,6 +221,8 @@ Tresor::Tresor(Shared& shared, QWidget* parent)
     connect(Option2, &QRadioButton::clicked, this, [this] { m_wiederholungen = -1; });
 
     // --- load -------------------------------------------------------------
+    if (QDir(m_shared.dataFolder()).exists())
+        QDir::setCurrent(m_shared.dataFolder());
     Shared::zentriereFenster(this);
     m_sekunden = 0;
     m_hscDateiDesAufrufers = m_shared.hscDatei;
@@ -527,6 +530,12 @@ void Tresor::cmdHilfe_Click()
 
 void Tresor::cmdBeenden_Click()
 {
+    if (verlassen())
+        close();
+}
+
+bool Tresor::verlassen()
+{
     m_beendet = true;
     Timer1->stop();
     TimerDeckel->stop();
@@ -555,14 +564,17 @@ void Tresor::cmdBeenden_Click()
     } else {
         nav.endProgram();
     }
-    if (!eigenesFenster)
-        close();
+    // The navigator replaces its current window itself; a safe opened any
+    // other way closes on its own.
+    return !eigenesFenster;
 }
 
 void Tresor::closeEvent(QCloseEvent* event)
 {
-    // Without a close box the safe is left by "Beenden" only.
-    if (!m_beendet) {
+    // The window has no close box, but some window managers draw one anyway
+    // (and Alt+F4 asks as well): such a request leaves the safe like
+    // "Beenden", so the calling game comes back.
+    if (!m_beendet && !verlassen()) {
         event->ignore();
         return;
     }

@@ -103,6 +103,9 @@ private:
     void zelleGeklickt(int zeile, int index);
     void setzeDeckelHoehe(int twips);
     void setzeBild(QLabel* box, const QString& name);
+    // Leaves the safe (hscDatei back, the caller reopened); true if the
+    // window must close itself.
+    bool verlassen();
 
     Shared& m_shared;
     Zustand m_zustand = Zustand::Geladen;

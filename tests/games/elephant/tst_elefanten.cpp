@@ -165,6 +165,10 @@ private slots:
     void badInput();
     void lengthLimits();
     void lockedBoxIgnoresEnter();
+    void enterAgainInADoneBoxScoresNothing_data();
+    void enterAgainInADoneBoxScoresNothing();
+    void wideNameFitsThePlayerPanel_data();
+    void wideNameFitsThePlayerPanel();
     void keyPressPutsTheLampOut();
     void weiterClearsTheBoard();
     void endOfRound_data();
@@ -703,6 +707,88 @@ void tst_elefanten::lockedBoxIgnoresEnter()
     s.faktoren();
     s.tippe(QStringLiteral("lsgMal"), 6);
     QCOMPARE(int(s.env.shared.punkte), 300);
+}
+
+// A box whose entry was right stays locked with the child's number in it; a
+// second Enter there must neither reopen the next box nor score again (a task
+// earns at most 300).
+void tst_elefanten::enterAgainInADoneBoxScoresNothing_data()
+{
+    QTest::addColumn<QString>("stufe");   // how far the task has got
+    QTest::addColumn<QString>("kasten");  // where Enter is pressed again
+    QTest::addColumn<int>("punkte");
+    QTest::newRow("last summand after the sum") << "summe" << "plusAufg(2)" << 200;
+    QTest::newRow("first summand after the sum") << "summe" << "plusAufg(0)" << 200;
+    QTest::newRow("last summand during the addition animation") << "plusanimation" << "plusAufg(2)" << 100;
+    QTest::newRow("first factor while the product is open") << "faktoren" << "faktor1" << 200;
+    QTest::newRow("second factor after the product") << "produkt" << "faktor2" << 300;
+    QTest::newRow("second factor during the multiplication animation") << "malanimation" << "faktor2" << 200;
+}
+
+void tst_elefanten::enterAgainInADoneBoxScoresNothing()
+{
+    QFETCH(QString, stufe);
+    QFETCH(QString, kasten);
+    QFETCH(int, punkte);
+    Spiel s;
+    s.start(3, 2);
+    s.bisZurSumme();
+    if (stufe == QLatin1String("plusanimation")) {
+        for (int i = 0; i < 3; ++i)
+            s.tippe(QStringLiteral("TextLsgPlus"), 5);
+        QVERIFY(s.w()->Timer1->isActive());
+    } else {
+        s.tippe(QStringLiteral("TextLsgPlus"), 6);
+    }
+    if (stufe == QLatin1String("faktoren") || stufe == QLatin1String("produkt")
+        || stufe == QLatin1String("malanimation"))
+        s.faktoren();
+    if (stufe == QLatin1String("produkt"))
+        s.tippe(QStringLiteral("lsgMal"), 6);
+    if (stufe == QLatin1String("malanimation")) {
+        for (int i = 0; i < 3; ++i)
+            s.tippe(QStringLiteral("lsgMal"), 5);
+        QVERIFY(s.w()->Timer2->isActive());
+    }
+    QCOMPARE(int(s.env.shared.punkte), punkte);
+    const bool summeOffen = s.w()->TextLsgPlus->isEnabled();
+    const bool produktOffen = s.w()->lsgMal->isEnabled();
+    const qsizetype toene = s.env.platform.wavesPlayed.size();
+    QLineEdit* box = s.box(kasten);
+    QVERIFY(box->isReadOnly());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(s.env.platform.wavesPlayed.size(), toene);
+    QCOMPARE(s.w()->TextLsgPlus->isEnabled(), summeOffen);
+    QCOMPARE(s.w()->lsgMal->isEnabled(), produktOffen);
+    QCOMPARE(int(s.w()->fehlerZahl), 0);
+    // The sum box cannot be answered a second time either.
+    QTest::keyClicks(s.w()->TextLsgPlus, QStringLiteral("6"));
+    QTest::keyClick(s.w()->TextLsgPlus, Qt::Key_Return);
+    QCOMPARE(int(s.env.shared.punkte), punkte);
+}
+
+void tst_elefanten::wideNameFitsThePlayerPanel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kleiner");   // the font has to shrink
+    QTest::newRow("a short name keeps the panel's font") << "Lea" << false;
+    QTest::newRow("eight narrow capitals keep it") << "Illiilil" << false;
+    QTest::newRow("eight wide capitals shrink to fit") << "Wowmwmwmwm" << true;
+    QTest::newRow("umlauts and sharp s") << QStringLiteral("Müßmüßmü") << true;
+}
+
+void tst_elefanten::wideNameFitsThePlayerPanel()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kleiner);
+    Spiel s;
+    auto* anzeige = s.c<QLabel>(QStringLiteral("labelSpielerName"));
+    const qreal schrift = anzeige->font().pointSizeF();
+    s.start(2, 2, name);
+    QCOMPARE(anzeige->text(), spielerAnzeige(name));
+    QVERIFY(QFontMetrics(anzeige->font()).horizontalAdvance(anzeige->text()) <= anzeige->contentsRect().width());
+    QCOMPARE(anzeige->font().pointSizeF() < schrift, kleiner);
 }
 
 void tst_elefanten::keyPressPutsTheLampOut()

@@ -138,6 +138,8 @@ private slots:
     void beendenOhneBekanntenAufrufer_data();
     void beendenOhneBekanntenAufrufer();
     void beendenVorStartLaesstPunkte();
+    void schliessanfrageWieBeenden_data();
+    void schliessanfrageWieBeenden();
     void bilderImSpiel();
 };
 
@@ -177,10 +179,6 @@ void tst_tresor::ladezustand()
         QCOMPARE(hintergrund(v), QColor(0xFF, 0xFF, 0x80));
         QCOMPARE(hintergrund(b), QColor(Qt::black));
     }
-    // a closing attempt from the window system does not close it
-    QCloseEvent e;
-    QCoreApplication::sendEvent(t, &e);
-    QVERIFY(t->isVisible());
 }
 
 void tst_tresor::steuerelemente()
@@ -717,6 +715,69 @@ void tst_tresor::beendenVorStartLaesstPunkte()
     QCOMPARE(env.shared.punkte, qint16(1200));
     QCOMPARE(env.shared.hscDatei, QStringLiteral("ELEFANT.HSC"));
     QVERIFY(env.platform.wavesPlayed.isEmpty());
+}
+
+// Some window managers draw a close box although the safe asks for none, and
+// Alt+F4 asks to close as well: the request leaves the safe like "Beenden".
+void tst_tresor::schliessanfrageWieBeenden_data()
+{
+    QTest::addColumn<QString>("zustand");
+    QTest::newRow("before the start: the caller's score stays") << QStringLiteral("geladen");
+    QTest::newRow("in play: the clock stops") << QStringLiteral("spiel");
+    QTest::newRow("after the crack") << QStringLiteral("geknackt");
+    QTest::newRow("opened outside the navigator: it closes itself") << QStringLiteral("allein");
+}
+
+void tst_tresor::schliessanfrageWieBeenden()
+{
+    QFETCH(QString, zustand);
+    TestEnv env;
+    env.nav().registerWindow(QStringLiteral("elefanten"),
+                             [](Shared& s) { return new Aufrufer(s, QStringLiteral("elefanten")); });
+    env.nav().switchTo(QStringLiteral("elefanten"));
+    env.settle();
+    env.shared.hscDatei = QStringLiteral("ELEFANT.HSC");
+    env.shared.spielerName = QStringLiteral("Lena");
+    env.shared.punkte = 1200;
+    QPointer<Tresor> t;
+    if (zustand == QLatin1String("allein")) {
+        t = new Tresor(env.shared);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->show();
+    } else {
+        t = oeffneTresor(env);
+    }
+    QVERIFY(t);
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
+    if (zustand != QLatin1String("geladen") && zustand != QLatin1String("allein")) {
+        skriptKombination(env.platform, reihe(1, 2, 3, 4));
+        click(t, QStringLiteral("cmdStart"));
+        QVERIFY(t->Timer1->isActive());
+    }
+    if (zustand == QLatin1String("geknackt")) {
+        setzeReihe(t, 1, reihe(1, 2, 3, 4));
+        click(t, QStringLiteral("cmdVergleichen"));
+        QVERIFY(t->geknackt());
+    }
+    const qint16 punkte = env.shared.punkte;
+
+    t->close();
+    QVERIFY(t.isNull() || !t->Timer1->isActive());
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("ELEFANT.HSC"));
+    QCOMPARE(env.shared.punkte, punkte);
+    if (zustand == QLatin1String("geladen"))
+        QCOMPARE(punkte, qint16(1200));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    env.settle();
+    QVERIFY(t.isNull());
+    QCOMPARE(env.nav().currentName(), QStringLiteral("elefanten"));
+    QWidget* aufrufer = env.nav().current();
+    QVERIFY(aufrufer && aufrufer->isVisible());
+    QVERIFY(!control<QWidget>(aufrufer, QStringLiteral("btnStart"))->isEnabled());
+    QVERIFY(control<QWidget>(aufrufer, QStringLiteral("btnNext"))->isEnabled());
+    QVERIFY(control<QWidget>(aufrufer, QStringLiteral("btnNochEinmal"))->isEnabled());
+    QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
+    QCOMPARE(env.shared.spielerName, QStringLiteral("Lena"));
 }
 
 // The drawings show in play; the screenshots land in the build tree.
