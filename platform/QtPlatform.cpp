@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLibrary>
@@ -85,6 +86,11 @@ MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QSt
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // wide enough for the whole title in the window frame
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(title) + 150, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -105,7 +111,7 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QStri
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     // wide enough for the whole title in the window frame
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(title) + 160);
+    dialog.setMinimumWidth(qMax(320, dialog.fontMetrics().horizontalAdvance(title) + 160));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
