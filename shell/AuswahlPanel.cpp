@@ -83,24 +83,6 @@ constexpr double boxenOben = rand_ + kopfHoehe + 90;
 double spaltenLinks(int s) { return rand_ + s * (spaltenBreite + spaltenAbstand); }
 } // namespace
 
-void AuswahlLabel::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        m_pressed = true;
-    e->accept();
-}
-
-void AuswahlLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool inside = rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && m_pressed) {
-        m_pressed = false;
-        if (inside)
-            emit clicked();
-    }
-    e->accept();
-}
-
 AuswahlPanel::AuswahlPanel(QWidget* parent)
     : QFrame(parent)
 {
@@ -178,7 +160,7 @@ void AuswahlPanel::baueSpalte(int s)
     }
 
     QVector<QFrame*>& boxVec = s == Multi1x1 ? PBmulti1x1 : s == Zehnerzahlen ? zehn : s == Reihen ? reihen : bis20x20;
-    QVector<AuswahlLabel*>& zeilenVec = s == Multi1x1 ? multi : s == Zehnerzahlen ? zehner : s == Reihen ? reihe : bis20;
+    QVector<KlickLabel*>& zeilenVec = s == Multi1x1 ? multi : s == Zehnerzahlen ? zehner : s == Reihen ? reihe : bis20;
 
     const QFont zeilenFont = msSansSerif(10, true);
     const int schriftHoehe = QFontMetrics(zeilenFont).height();
@@ -201,14 +183,14 @@ void AuswahlPanel::baueSpalte(int s)
         const int zeilenHoehe = innen / b.zeilen.size();
         // The first line is the label that spans the box: a click anywhere in
         // the box chooses it; the further lines lie over it, display only.
-        auto* erste = new AuswahlLabel(b.zeilen.first(), box);
+        auto* erste = new KlickLabel(b.zeilen.first(), box);
         erste->setObjectName(arrayName(QLatin1String(def.zeilenName), i));
         erste->setGeometry(1, 1, box->width() - 2, innen);
         erste->setFont(zeilenFont);
         erste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         erste->setContentsMargins(tw(150), qMax(0, (zeilenHoehe - schriftHoehe) / 2), 0, 0);
         erste->setCursor(Qt::PointingHandCursor);
-        connect(erste, &AuswahlLabel::clicked, this, [this, s, i] { emit boxGeklickt(s, i); });
+        connect(erste, &KlickLabel::clicked, this, [this, s, i] { emit boxGeklickt(s, i); });
         zeilenVec.append(erste);
 
         for (int z = 1; z < b.zeilen.size(); ++z) {
@@ -234,7 +216,7 @@ const QVector<QFrame*>& AuswahlPanel::boxen(int spalte) const
     }
 }
 
-const QVector<AuswahlLabel*>& AuswahlPanel::ersteZeilen(int spalte) const
+const QVector<KlickLabel*>& AuswahlPanel::ersteZeilen(int spalte) const
 {
     switch (spalte) {
     case Multi1x1: return multi;

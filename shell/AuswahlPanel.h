@@ -2,27 +2,14 @@
 
 #include <QFrame>
 #include <QLabel>
+
+#include "KlickLabel.h"
 #include <QString>
 #include <QVector>
 
 class QPushButton;
 
 // A label that reports a click (press and release over it).
-class AuswahlLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool m_pressed = false;
-};
 
 // The main menu's task-type selection: four columns of boxes with sample
 // task lines; a click on a box chooses the calculator's task type.
@@ -46,11 +33,11 @@ public:
 
     // The boxes and their clickable first lines, per column.
     const QVector<QFrame*>& boxen(int spalte) const;
-    const QVector<AuswahlLabel*>& ersteZeilen(int spalte) const;
+    const QVector<KlickLabel*>& ersteZeilen(int spalte) const;
 
     // Controls, named like the program's controls.
     QVector<QFrame*> PBmulti1x1, zehn, reihen, bis20x20;
-    QVector<AuswahlLabel*> multi, zehner, reihe, bis20;
+    QVector<KlickLabel*> multi, zehner, reihe, bis20;
     // Column headings: a filled shape, the column's name and the question.
     QFrame* Shape1 = nullptr;
     QFrame* Shape2 = nullptr;

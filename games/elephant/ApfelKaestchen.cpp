@@ -1,12 +1,10 @@
 #include "ApfelKaestchen.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 ApfelKaestchen::ApfelKaestchen(QWidget* parent)
-    : QLabel(parent)
+    : KlickLabel(parent)
 {
-    setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
 }
 
@@ -22,28 +20,6 @@ void ApfelKaestchen::leere()
     m_voll = false;
     clear();
     update();
-}
-
-void ApfelKaestchen::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_gedrueckt = true;
-        event->accept();
-        return;
-    }
-    QLabel::mousePressEvent(event);
-}
-
-void ApfelKaestchen::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && m_gedrueckt) {
-        m_gedrueckt = false;
-        event->accept();
-        if (rect().contains(event->position().toPoint()))
-            emit clicked();
-        return;
-    }
-    QLabel::mouseReleaseEvent(event);
 }
 
 void ApfelKaestchen::paintEvent(QPaintEvent*)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include "KlickLabel.h"
 
 // A box under an elephant: a picture box that reports a click (press and
 // release of the left button over it) and shows its apple undimmed even when
 // it is disabled, so that the fed apples stay bright after the check.
-class ApfelKaestchen : public QLabel {
+class ApfelKaestchen : public KlickLabel {
     Q_OBJECT
 public:
     explicit ApfelKaestchen(QWidget* parent = nullptr);
@@ -14,15 +14,9 @@ public:
     void fuelle(const QPixmap& apfelBild);   // puts an apple into the box
     void leere();                            // takes it out again
 
-signals:
-    void clicked();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_gedrueckt = false;
     bool m_voll = false;
 };

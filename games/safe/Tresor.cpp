@@ -1,6 +1,6 @@
 #include "Tresor.h"
 
-#include "KlickBild.h"
+#include "KlickLabel.h"
 #include "Navigator.h"
 #include "Platform.h"
 #include "Shared.h"
@@ -245,11 +245,11 @@ Tresor::~Tresor()
 
 void Tresor::bauePalette()
 {
-    const std::array<KlickBild**, tresorSymbole> tiere = {&Dino, &Ente, &Hase, &Biber, &Kroko, &Snake};
+    const std::array<KlickLabel**, tresorSymbole> tiere = {&Dino, &Ente, &Hase, &Biber, &Kroko, &Snake};
     const char* const namen[] = {"Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
     const int schritt = panelHoehe / tresorSymbole;
     for (int k = 0; k < tresorSymbole; ++k) {
-        auto* tier = new KlickBild(this);
+        auto* tier = new KlickLabel(this);
         tier->setObjectName(QString::fromLatin1(namen[k]));
         tier->setGeometry(twRect(paletteX, panelY + (schritt - paletteGroesse) / 2 + k * schritt,
                                  paletteGroesse, paletteGroesse));
@@ -259,7 +259,7 @@ void Tresor::bauePalette()
         setBackground(tier, paletteFarbe);
         setzeBild(tier, tierBild(k + 1));
         *tiere[k] = tier;
-        connect(tier, &KlickBild::clicked, this, [this, k] { tierGewaehlt(k + 1); });
+        connect(tier, &KlickLabel::clicked, this, [this, k] { tierGewaehlt(k + 1); });
     }
 }
 
@@ -277,12 +277,12 @@ void Tresor::baueGitter()
             setBackground(v, knopfFlaeche);
             V[r - 1][i - 1] = v;
 
-            auto* klick = new KlickBild(SSPanel2);
+            auto* klick = new KlickLabel(SSPanel2);
             klick->setObjectName(arrayName(QStringLiteral("lblV%1").arg(r), i));
             klick->setGeometry(zelle);
             klick->hide();
             lblV[r - 1][i - 1] = klick;
-            connect(klick, &KlickBild::clicked, this, [this, r, i] { zelleGeklickt(r, i); });
+            connect(klick, &KlickLabel::clicked, this, [this, r, i] { zelleGeklickt(r, i); });
 
             const int ay = y + (zellenGroesse - antwortGroesse) / 2;
             QLabel* k = makeLabel(SSPanel2, arrayName(QStringLiteral("K%1").arg(r), i), QString(),

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-class KlickBild;
+class KlickLabel;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -39,12 +39,12 @@ public:
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QPushButton* cmdOK = nullptr;
-    KlickBild* Dino = nullptr;
-    KlickBild* Ente = nullptr;
-    KlickBild* Hase = nullptr;
-    KlickBild* Biber = nullptr;
-    KlickBild* Kroko = nullptr;
-    KlickBild* Snake = nullptr;
+    KlickLabel* Dino = nullptr;
+    KlickLabel* Ente = nullptr;
+    KlickLabel* Hase = nullptr;
+    KlickLabel* Biber = nullptr;
+    KlickLabel* Kroko = nullptr;
+    KlickLabel* Snake = nullptr;
     QLabel* Headline = nullptr;
     QLabel* SSPanel2 = nullptr;
     QLabel* richtig = nullptr;
@@ -53,7 +53,7 @@ public:
     // (1..4 at [0..3]): cells V1..V8, their click labels lblV1..lblV8 and
     // the answer boxes K1..K8.
     std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> V{};
-    std::array<std::array<KlickBild*, tresorStellen>, tresorZeilen> lblV{};
+    std::array<std::array<KlickLabel*, tresorStellen>, tresorZeilen> lblV{};
     std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> K{};
     QTimer* Timer1 = nullptr;        // the clock, 1000 ms
     QTimer* TimerDeckel = nullptr;   // the covers' opening after "ZEIGEN"

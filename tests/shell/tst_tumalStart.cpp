@@ -753,7 +753,7 @@ void tst_tumalStart::windowsNotYetThere()
     QPointer<tumalStart> w = oeffneMenu(env);
     env.shared.hscDatei = QStringLiteral("ALT.HSC");
     for (const QString& c : clicks) {
-        if (auto* zeile = qobject_cast<AuswahlLabel*>(control<QWidget>(w, c)))
+        if (auto* zeile = qobject_cast<KlickLabel*>(control<QWidget>(w, c)))
             klickeZeile(zeile);
         else
             click(w, c);

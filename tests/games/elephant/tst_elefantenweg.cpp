@@ -2,7 +2,7 @@
 // the safe game as the reward, back to the elephants, and home again.
 
 #include "ApfelKaestchen.h"
-#include "KlickBild.h"
+#include "KlickLabel.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "Ui.h"
@@ -134,7 +134,7 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
     QVERIFY(env.platform.inputs.size() == 1);   // the name is known: no second question
     const char* tiere[] = {"", "Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
     for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(control<KlickBild>(tresor, QLatin1String(tiere[kombination[i]])), Qt::LeftButton);
+        QTest::mouseClick(control<KlickLabel>(tresor, QLatin1String(tiere[kombination[i]])), Qt::LeftButton);
         QTest::mouseClick(tresor->lblV[0][i], Qt::LeftButton);
         QCOMPARE(int(tresor->zellenWert(1, i + 1)), kombination[i]);
     }

@@ -1,4 +1,4 @@
-#include "KlickBild.h"
+#include "KlickLabel.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "tumalhelp.h"
@@ -214,7 +214,7 @@ void tst_tresor::steuerelemente()
     for (int r = 1; r <= 8; ++r) {
         for (int i = 1; i <= 4; ++i) {
             auto* v = control<QLabel>(t, arrayName(QStringLiteral("V%1").arg(r), i));
-            auto* l = control<KlickBild>(t, arrayName(QStringLiteral("lblV%1").arg(r), i));
+            auto* l = control<KlickLabel>(t, arrayName(QStringLiteral("lblV%1").arg(r), i));
             auto* k = control<QLabel>(t, arrayName(QStringLiteral("K%1").arg(r), i));
             QVERIFY(v && l && k);
             QCOMPARE(l->geometry(), v->geometry());

@@ -1,14 +1,20 @@
-#include "KlickBild.h"
+#include "KlickLabel.h"
 
 #include <QMouseEvent>
 
-KlickBild::KlickBild(QWidget* parent)
+KlickLabel::KlickLabel(QWidget* parent)
     : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 
-void KlickBild::mousePressEvent(QMouseEvent* event)
+KlickLabel::KlickLabel(const QString& text, QWidget* parent)
+    : KlickLabel(parent)
+{
+    setText(text);
+}
+
+void KlickLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_gedrueckt = true;
@@ -18,7 +24,7 @@ void KlickBild::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
-void KlickBild::mouseReleaseEvent(QMouseEvent* event)
+void KlickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && m_gedrueckt) {
         m_gedrueckt = false;
