@@ -89,16 +89,13 @@ SheetPrinter::Ergebnis SheetPrinter::druckeBlatt(Platform& platform, QWidget* pa
             return Ergebnis::Gedruckt;
     }
 
-    platform.messageBox(parent, keinDruckerText(), QStringLiteral("Achtung!"), MsgButtons::Ok,
-                        MsgIcon::Exclamation);
-    if (platform.messageBox(parent, pdfFrageText(), pdfFrageTitel(), MsgButtons::YesNo,
-                            MsgIcon::Question)
+    // One box that says what went wrong and offers the way out.
+    if (platform.messageBox(parent, keinDruckerFrage(), QStringLiteral("Achtung!"),
+                            MsgButtons::YesNo, MsgIcon::Question)
         != MsgAnswer::Yes)
         return Ergebnis::NichtGedruckt;
 
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (ordner.isEmpty())
-        ordner = QDir::homePath();
+    const QString ordner = pdfOrdner();
     QString datei = platform.saveFileName(parent, pdfDialogTitel(), pdfFilter(),
                                           QDir(ordner).filePath(pdfVorschlag()));
     if (datei.isEmpty())
@@ -132,9 +129,19 @@ QString SheetPrinter::pdfFrageText()
     return QStringLiteral("Möchten Sie das Aufgabenblatt stattdessen als PDF-Datei speichern?");
 }
 
-QString SheetPrinter::pdfFrageTitel()
+QString SheetPrinter::keinDruckerFrage()
 {
-    return QStringLiteral("Als PDF-Datei speichern");
+    return keinDruckerText() + QStringLiteral("\n\n") + pdfFrageText();
+}
+
+QString SheetPrinter::pdfOrdner()
+{
+    // The documents folder, where it exists; a dialog given a folder that
+    // does not exist would open in the program's own folder instead.
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!dokumente.isEmpty() && QFileInfo(dokumente).isDir())
+        return dokumente;
+    return QDir::homePath();
 }
 
 QString SheetPrinter::pdfDialogTitel()

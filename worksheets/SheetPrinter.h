@@ -40,7 +40,8 @@ public:
     // The texts of the no-printer path.
     static QString keinDruckerText();
     static QString pdfFrageText();
-    static QString pdfFrageTitel();
+    static QString keinDruckerFrage();   // both of the above, in one Yes/No box "Achtung!"
+    static QString pdfOrdner();          // where the save dialog starts
     static QString pdfDialogTitel();
     static QString pdfFilter();
     static QString pdfFehlerText();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -36,6 +37,22 @@ QString crlf(QString text)
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
+
+// The sheet's text box. What leaves it by the keyboard or by dragging
+// (Ctrl+C, Ctrl+X) carries the sheet's CR LF line ends as well, like the
+// copy buttons.
+class BlattFeld : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* daten = new QMimeData;
+        daten->setText(crlf(textCursor().selectedText()));
+        return daten;
+    }
+};
 
 } // namespace
 
@@ -64,9 +81,14 @@ tumalFixo::tumalFixo(Shared& shared, QWidget* parent)
     Bild1->setAlignment(Qt::AlignCenter);
     Bild1->setPixmap(picture(QStringLiteral("fixo_titel"), Bild1->size()));
 
-    aufg = new QPlainTextEdit(flaeche);
+    aufg = new BlattFeld(flaeche);
     aufg->setObjectName(QStringLiteral("aufg"));
     aufg->setGeometry(twRect(90, 90, 7035, 4785));
+    // A text box is white like a sheet of paper, not grey like the window.
+    QPalette papier = aufg->palette();
+    papier.setColor(QPalette::Base, Qt::white);
+    papier.setColor(QPalette::Text, Qt::black);
+    aufg->setPalette(papier);
     QFont courier = uiFont(QStringLiteral("Courier New"), 8.25, true);
     courier.setStyleHint(QFont::TypeWriter);
     courier.setFixedPitch(true);

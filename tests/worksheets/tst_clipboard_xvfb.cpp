@@ -57,6 +57,7 @@ private slots:
         QTest::addColumn<QString>("knopf");
         QTest::newRow("whole sheet") << "btnKopieren";
         QTest::newRow("marked lines") << "btnMarkKopieren";
+        QTest::newRow("marked lines, Ctrl+C in the sheet") << "Ctrl+C";
     }
 
     void kopierenLandetMitCrLfInDerZwischenablage()
@@ -73,7 +74,7 @@ private slots:
         QVERIFY(blatt.contains(QLatin1String("\r\n")));
 
         QString erwartet = blatt;
-        if (knopf == u"btnMarkKopieren") {
+        if (knopf != u"btnKopieren") {
             // From the heading's first letter to the end of the first task row.
             const QString plain = w.aufg->toPlainText();
             const int anfang = plain.indexOf(QStringLiteral("Übungen"));
@@ -84,8 +85,14 @@ private slots:
             w.aufg->setTextCursor(c);
             erwartet = plain.mid(anfang, ende - anfang).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         }
-        w.findChild<QPushButton*>(knopf)->click();
-        QCOMPARE(platform.meldungen.size(), 1);   // the font warning
+        if (knopf == u"Ctrl+C") {
+            w.aufg->setFocus();
+            QTest::keySequence(w.aufg, QKeySequence::Copy);
+            QVERIFY(platform.meldungen.isEmpty());   // the text box's own copy warns of nothing
+        } else {
+            w.findChild<QPushButton*>(knopf)->click();
+            QCOMPARE(platform.meldungen.size(), 1);   // the font warning
+        }
 
         const QByteArray gelesen = xclipLiest();
         QCOMPARE(gelesen, erwartet.toUtf8());

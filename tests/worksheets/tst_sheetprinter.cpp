@@ -72,6 +72,18 @@ QList<Wort> woerter(const QString& pdf)
     return w;
 }
 
+// The real platform whose message boxes answer at once.
+class AntwortPlatform : public QtPlatform {
+public:
+    MsgAnswer messageBox(QWidget*, const QString& text, const QString& title, MsgButtons, MsgIcon) override
+    {
+        meldungen << title + QStringLiteral(" | ") + text;
+        return MsgAnswer::No;
+    }
+    int audioOutputCount() override { return 0; }
+    QStringList meldungen;
+};
+
 int zeilenJeSeite(QPrinter& printer)
 {
     const QFontMetricsF fm(SheetPrinter::druckSchrift(), &printer);
@@ -95,6 +107,7 @@ private slots:
     void ohneDrucker_data();
     void ohneDrucker();
     void echteCupsWarteschlange();
+    void ohneCupsMitEchterPlattform();
 
 private:
     bool m_pdftotext = false;
@@ -251,7 +264,6 @@ void tst_sheetprinter::ohneDrucker()
     QFETCH(int, ergebnis);
     ScriptedPlatform p;
     p.printerPdfPath = druckerPdf;
-    p.pushMessageAnswer(MsgAnswer::Ok);
     p.pushMessageAnswer(MsgAnswer(antwort));
     const QString pfad = datei.isEmpty() || datei.startsWith(QLatin1Char('/')) ? datei : m_dir.filePath(datei);
     p.pushFile(pfad);
@@ -259,34 +271,39 @@ void tst_sheetprinter::ohneDrucker()
 
     QCOMPARE(int(SheetPrinter::druckeBlatt(p, nullptr, blatt)), ergebnis);
 
-    QVERIFY(p.messages.size() >= 2);
+    // One box tells what went wrong and offers the PDF.
+    QVERIFY(p.messages.size() >= 1);
     QCOMPARE(p.messages[0].text,
-             QStringLiteral("Es ist kein Drucker bereit. Das Aufgabenblatt konnte nicht gedruckt werden."));
+             QStringLiteral("Es ist kein Drucker bereit. Das Aufgabenblatt konnte nicht gedruckt werden.\n\n"
+                            "Möchten Sie das Aufgabenblatt stattdessen als PDF-Datei speichern?"));
     QCOMPARE(p.messages[0].title, QStringLiteral("Achtung!"));
-    QCOMPARE(p.messages[0].buttons, MsgButtons::Ok);
-    QCOMPARE(p.messages[1].text, SheetPrinter::pdfFrageText());
-    QCOMPARE(p.messages[1].buttons, MsgButtons::YesNo);
+    QCOMPARE(p.messages[0].buttons, MsgButtons::YesNo);
     if (MsgAnswer(antwort) == MsgAnswer::No) {
         QVERIFY(p.fileDialogs.empty());
-        QCOMPARE(p.messages.size(), size_t(2));
+        QCOMPARE(p.messages.size(), size_t(1));
         return;
     }
     QCOMPARE(p.fileDialogs.size(), size_t(1));
     QVERIFY(p.fileDialogs[0].save);
     QCOMPARE(p.fileDialogs[0].filter, QStringLiteral("PDF-Dateien (*.pdf)"));
+    // The dialog starts in a folder that exists (else it would show the
+    // program's own folder): the documents folder, or home without one.
+    const QFileInfo vorschlag(p.fileDialogs[0].dir);
+    QCOMPARE(vorschlag.fileName(), QStringLiteral("Aufgabenblatt.pdf"));
+    QVERIFY2(vorschlag.dir().exists(), qPrintable(vorschlag.path()));
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QCOMPARE(p.fileDialogs[0].dir, QDir(dokumente).filePath(QStringLiteral("Aufgabenblatt.pdf")));
+    QCOMPARE(vorschlag.path(), QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath());
 
     if (ergebnis == int(SheetPrinter::Ergebnis::AlsPdfGespeichert)) {
-        QCOMPARE(p.messages.size(), size_t(2));
+        QCOMPARE(p.messages.size(), size_t(1));
         const QString geschrieben = pfad.endsWith(QLatin1String(".pdf")) ? pfad : pfad + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(geschrieben).size() > 0);
         if (m_pdftotext)
             QCOMPARE(nichtLeereZeilen(pdfText(geschrieben)), nichtLeereZeilen(blatt));
     } else if (!pfad.isEmpty()) {
-        QCOMPARE(p.messages.size(), size_t(3));
-        QCOMPARE(p.messages[2].text, QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden."));
-        QCOMPARE(p.messages[2].title, QStringLiteral("Achtung!"));
+        QCOMPARE(p.messages.size(), size_t(2));
+        QCOMPARE(p.messages[1].text, QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden."));
+        QCOMPARE(p.messages[1].title, QStringLiteral("Achtung!"));
     }
 }
 
@@ -336,6 +353,33 @@ void tst_sheetprinter::echteCupsWarteschlange()
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF for ") + titel + QStringLiteral(" in ") + ausgabe.path()));
     QCOMPARE(nichtLeereZeilen(pdfText(pdf)), nichtLeereZeilen(blatt));
     QFile::remove(pdf);
+}
+
+void tst_sheetprinter::ohneCupsMitEchterPlattform()
+{
+    // The real platform with no print server to ask (CUPS_SERVER names a
+    // socket that does not exist): the user is told at once and offered the
+    // PDF; declining ends it, nothing hangs. CUPS is asked once per process,
+    // so this runs in a child process of its own.
+    if (qEnvironmentVariableIsSet("TUMAL_OHNE_CUPS_KIND")) {
+        AntwortPlatform platform;
+        QCOMPARE(SheetPrinter::druckeBlatt(platform, nullptr, einBlatt(QStringLiteral("1x1"))),
+                 SheetPrinter::Ergebnis::NichtGedruckt);
+        QCOMPARE(platform.meldungen,
+                 QStringList{QStringLiteral("Achtung! | ") + SheetPrinter::keinDruckerFrage()});
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), m_dir.filePath(QStringLiteral("kein-cupsd.sock")));
+    env.insert(QStringLiteral("TUMAL_OHNE_CUPS_KIND"), QStringLiteral("1"));
+    QProcess kind;
+    kind.setProcessEnvironment(env);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("ohneCupsMitEchterPlattform")});
+    QVERIFY(kind.waitForFinished(60000));
+    const QByteArray ausgabe = kind.readAll();
+    QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0, ausgabe.constData());
+    QVERIFY2(ausgabe.contains("PASS   : tst_sheetprinter::ohneCupsMitEchterPlattform()"), ausgabe.constData());
 }
 
 QTEST_MAIN(tst_sheetprinter)

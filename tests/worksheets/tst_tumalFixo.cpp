@@ -162,6 +162,7 @@ void tst_tumalFixo::fensterBeimLaden()
     QVERIFY(QFontInfo(w.aufg->font()).fixedPitch());
     QVERIFY(w.aufg->font().bold());
     QCOMPARE(w.aufg->font().pointSizeF(), 8.25);
+    QCOMPARE(w.aufg->palette().color(QPalette::Base), QColor(Qt::white));   // not the window's grey
     QVERIFY(w.felder.blattTyp.isEmpty());
 }
 
@@ -553,9 +554,8 @@ void tst_tumalFixo::druckenOhneDrucker()
     const QString pdf = f.userDir.filePath(QStringLiteral("Blatt"));
     f.platform.pushFile(pdf);
     f.w->btnDrucken->click();
-    QCOMPARE(f.meldungen(), (QStringList{achtung(SheetPrinter::keinDruckerText()),
-                                         SheetPrinter::pdfFrageTitel() + QStringLiteral(" | ")
-                                             + SheetPrinter::pdfFrageText()}));
+    QCOMPARE(f.meldungen(), QStringList{achtung(SheetPrinter::keinDruckerFrage())});
+    QCOMPARE(f.platform.messages[0].buttons, MsgButtons::YesNo);
     QCOMPARE(f.platform.fileDialogs.size(), size_t(1));
     QVERIFY(f.platform.fileDialogs[0].save);
     QCOMPARE(f.platform.fileDialogs[0].filter, QStringLiteral("PDF-Dateien (*.pdf)"));
