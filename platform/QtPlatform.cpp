@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QAudioDevice>
@@ -111,7 +112,9 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QStri
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     // wide enough for the whole title in the window frame
-    dialog.setMinimumWidth(qMax(320, dialog.fontMetrics().horizontalAdvance(title) + 160));
+    // (the dialog sizes itself to its contents: widen the entry field)
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(qMax(300, dialog.fontMetrics().horizontalAdvance(title) + 140));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
