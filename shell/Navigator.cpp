@@ -2,6 +2,7 @@
 
 #include "Shared.h"
 
+#include <QDialog>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QWidget>
@@ -60,6 +61,18 @@ void Navigator::carryOut()
 {
     if (!m_pending)
         return;
+    // A message or input box of a window that is about to go may still wait
+    // for its answer (a timer ended a round while the end question was open).
+    // Deleting the window now would pull the box away from under its caller:
+    // the boxes are answered as if closed, and the switch follows once their
+    // callers have returned.
+    // (A box that is only hidden, not destroyed, is given up on after a while.)
+    if (answerWaitingBoxes() && ++m_waitRounds < 1000) {
+        QMetaObject::invokeMethod(this, &Navigator::carryOut, Qt::QueuedConnection);
+        return;
+    }
+    m_waitRounds = 0;
+    m_waitingBoxes.clear();
     m_pending = false;
     const QString name = m_pendingName;
     AfterLoad afterLoad = std::move(m_pendingAfterLoad);
@@ -108,6 +121,21 @@ void Navigator::openOver(QWidget* parent, QWidget* tool, std::function<void()> a
     m_tools.append({QPointer<QWidget>(tool), c});
     tool->show();
     tool->activateWindow();
+}
+
+bool Navigator::answerWaitingBoxes()
+{
+    QList<QWidget*> windows = openTools();
+    if (m_current)
+        windows.append(m_current.data());
+    for (QWidget* w : windows)
+        for (QDialog* box : w->findChildren<QDialog*>())
+            if (box->isVisible()) {
+                m_waitingBoxes.append(QPointer<QDialog>(box));
+                box->reject();
+            }
+    m_waitingBoxes.removeIf([](const QPointer<QDialog>& box) { return box.isNull(); });
+    return !m_waitingBoxes.isEmpty();
 }
 
 void Navigator::closeTools()

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QDialog;
 class QWidget;
 class Shared;
 
@@ -60,6 +61,7 @@ signals:
 private:
     void carryOut();
     void closeTools();
+    bool answerWaitingBoxes();
 
     Shared& m_shared;
     QHash<QString, Factory> m_factories;
@@ -69,4 +71,6 @@ private:
     AfterLoad m_pendingAfterLoad;
     bool m_pending = false;
     QList<std::pair<QPointer<QWidget>, QMetaObject::Connection>> m_tools;
+    QList<QPointer<QDialog>> m_waitingBoxes;
+    int m_waitRounds = 0;
 };

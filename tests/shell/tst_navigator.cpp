@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <fstream>
@@ -45,6 +47,7 @@ private slots:
     void thousandSwitchesDoNotGrow();
     void toolOpensOverWithoutBlocking();
     void switchClosesOpenTools();
+    void switchWaitsForOpenBox();
     void endProgram();
 };
 
@@ -146,6 +149,30 @@ void tst_navigator::switchClosesOpenTools()
     env.settle();
     QVERIFY(tool.isNull());
     QVERIFY(!afterCloseRan);   // the window it belonged to is gone
+}
+
+// A timer of the window asks for the switch while one of the window's own
+// boxes still waits (the end question of a game during its animation): the
+// box is answered as closed, its caller returns, and only then the window goes.
+void tst_navigator::switchWaitsForOpenBox()
+{
+    TestEnv env;
+    env.nav().registerWindow(QStringLiteral("game"), [](Shared& s) { return new Station(s, QStringLiteral("safe")); });
+    env.nav().registerWindow(QStringLiteral("safe"), [](Shared& s) { return new Station(s, QString()); });
+    env.nav().switchTo(QStringLiteral("game"));
+    env.settle();
+    QPointer<QWidget> game = env.nav().current();
+    QTimer::singleShot(0, game, [&] { static_cast<Station*>(game.data())->leave(); });
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("ACHTUNG!"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No, game);
+        QCOMPARE(box.exec(), int(QDialog::Rejected));
+        QVERIFY(game);   // still there while its caller runs
+    }
+    env.settle();
+    QVERIFY(game.isNull());
+    QCOMPARE(env.nav().currentName(), QStringLiteral("safe"));
+    QCOMPARE(Station::alive, 1);
 }
 
 void tst_navigator::endProgram()
