@@ -115,6 +115,8 @@ void elefanten::baueFenster()
     btnHilfe = makeButton(this, QStringLiteral("btnHilfe"), QStringLiteral("???"),
                           twRect(8700, 120, 615, 600));
     btnHilfe->setToolTip(QStringLiteral("Hilfe"));
+    // a click on help leaves the keyboard in the answer box the child is at
+    btnHilfe->setFocusPolicy(Qt::NoFocus);
     connect(btnHilfe, &QPushButton::clicked, this, &elefanten::btnHilfe_Click);
 
     auto* linie = new QFrame(this);
