@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "FileNames.h"
 #include "MusicPlayer.h"
 
 #include <QApplication>
@@ -160,15 +161,9 @@ void QtPlatform::midiCommand(const QString& command)
     if (!player)
         return;
     if (verb == QLatin1String("play")) {
-        QString path = file;
-        if (QFileInfo(file).isRelative() && !m_musicFolder.isEmpty()) {
-            path = QDir(m_musicFolder).filePath(file);
-            // names are matched without regard to case
-            const QStringList entries = QDir(m_musicFolder).entryList(QDir::Files);
-            for (const QString& e : entries)
-                if (e.compare(file, Qt::CaseInsensitive) == 0)
-                    path = QDir(m_musicFolder).filePath(e);
-        }
+        const QString path = QFileInfo(file).isRelative() && !m_musicFolder.isEmpty()
+            ? findFileNoCase(m_musicFolder, file)
+            : file;
         if (!player->play(path))
             qCDebug(lcPlatform) << "music not playable:" << path;
     } else if (verb == QLatin1String("stop") || verb == QLatin1String("close")) {

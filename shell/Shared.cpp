@@ -1,5 +1,6 @@
 #include "Shared.h"
 
+#include "FileNames.h"
 #include "Highscore.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -59,19 +60,6 @@ void Shared::trageHighscoreEin(const QString& name, qint16 score)
     highscoreEintragen(userFile(hscDatei), name, score);
 }
 
-QString findFileNoCase(const QString& folder, const QString& name)
-{
-    QDir dir(folder);
-    if (name.isEmpty())
-        return dir.filePath(name);
-    if (QFileInfo::exists(dir.filePath(name)))
-        return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(e);
-    return dir.filePath(name);
-}
 
 QString Shared::dataFile(const QString& name) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileNames.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -60,6 +62,3 @@ private:
     QString m_dataFolder;
     QString m_userFolder;
 };
-
-// A file in a folder, its name matched without regard to case.
-QString findFileNoCase(const QString& folder, const QString& name);
