@@ -1,3 +1,4 @@
+#include "EchterDruck.h"
 #include "ExpectedCatalogue.h"
 #include "QtPlatform.h"
 #include "ScriptedPlatform.h"
@@ -20,28 +21,10 @@
 
 namespace {
 
+using EchterDruck::nichtLeereZeilen;
+using EchterDruck::pdfText;
+
 const QString CRLF = QStringLiteral("\r\n");
-
-QString pdfText(const QString& pdf, const QStringList& extra = {})
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), extra + QStringList{QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// pdftotext may fold runs of blanks: compare lines with their blanks collapsed.
-QStringList nichtLeereZeilen(const QString& text)
-{
-    QStringList z;
-    for (QString line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r|\f")))) {
-        line = line.simplified();
-        if (!line.isEmpty())
-            z << line;
-    }
-    return z;
-}
 
 QString einBlatt(const QString& key)
 {
@@ -324,33 +307,8 @@ void tst_sheetprinter::echteCupsWarteschlange()
     const QString blatt = einBlatt(QStringLiteral("1x1ausw"));
     QCOMPARE(SheetPrinter::druckeText(*printer, blatt), 1);
 
-    // cups-pdf writes into the job owner's ~/PDF/, named after the job title.
-    const QDir ausgabe(QDir::home().filePath(QStringLiteral("PDF")));
-    QString pdf;
-    QDeadlineTimer frist(30000);
-    qint64 letzteGroesse = -1;
-    int ruhig = 0;
-    while (!frist.hasExpired()) {
-        const QStringList treffer =
-            ausgabe.entryList({QStringLiteral("*") + titel + QStringLiteral("*.pdf")}, QDir::Files);
-        if (!treffer.isEmpty()) {
-            const QFileInfo info(ausgabe.filePath(treffer.first()));
-            QProcess lpstat;
-            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
-            lpstat.waitForFinished(5000);
-            const bool jobOffen = QString::fromUtf8(lpstat.readAllStandardOutput()).contains(queue + QLatin1Char('-'));
-            // Done when our file has stopped growing: at once when the queue is
-            // empty, else (another job may be waiting) after a second unchanged.
-            ruhig = info.size() > 0 && info.size() == letzteGroesse ? ruhig + 1 : 0;
-            if ((ruhig >= 1 && !jobOffen) || ruhig >= 10) {
-                pdf = info.filePath();
-                break;
-            }
-            letzteGroesse = info.size();
-        }
-        QTest::qWait(100);
-    }
-    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF for ") + titel + QStringLiteral(" in ") + ausgabe.path()));
+    const QString pdf = EchterDruck::warteAufPdf(titel);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF for ") + titel + QStringLiteral(" in ") + EchterDruck::pdfOrdner()));
     QCOMPARE(nichtLeereZeilen(pdfText(pdf)), nichtLeereZeilen(blatt));
     QFile::remove(pdf);
 }

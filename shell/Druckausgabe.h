@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Druckdokument.h"
+
+#include <QFont>
+#include <QString>
+
+class Platform;
+class QPrinter;
+class QWidget;
+
+// Prints a document of text lines on the default printer, without a dialog:
+// a fixed-pitch printer font ("Courier New", which the application maps to
+// Liberation Mono) at each line's size, from the first printable position of
+// the page, a new page whenever a page is full. When there is no printer, or
+// it cannot be opened, the user is told so and may save the printout as a
+// PDF file instead.
+class Druckausgabe {
+public:
+    enum class Ergebnis {
+        Gedruckt,           // sent to the default printer
+        AlsPdfGespeichert,  // no printer: saved as a PDF file instead
+        NichtGedruckt,      // no printer and no PDF (declined, cancelled or failed)
+    };
+
+    // What is printed, in the words of the messages: the name of the
+    // document ("Aufgabenblatt", "Protokoll"), which is also the job's name
+    // and the PDF file offered, and the name with its article in the
+    // accusative ("das Aufgabenblatt").
+    struct Bezeichnung {
+        QString name;
+        QString mitArtikel;
+    };
+
+    // The printer font at a size in points.
+    static QFont druckSchrift(qreal punkt);
+
+    // Paints the document on the printer and ends it. Returns the number of
+    // pages, 0 when the printer cannot be opened for painting. Empty lines
+    // at a page end never open a page of their own.
+    static int druckeDokument(QPrinter& printer, const Druckdokument& dokument);
+
+    // The whole print action: the default printer, or the no-printer path.
+    static Ergebnis drucke(Platform& platform, QWidget* parent, const Druckdokument& dokument,
+                           const Bezeichnung& was);
+
+    // The texts of the no-printer path.
+    static QString keinDruckerText(const Bezeichnung& was);
+    static QString pdfFrageText(const Bezeichnung& was);
+    static QString keinDruckerFrage(const Bezeichnung& was);   // both, in one Yes/No box "Achtung!"
+    static QString pdfOrdner();                               // where the save dialog starts
+    static QString pdfDialogTitel(const Bezeichnung& was);
+    static QString pdfFilter();
+    static QString pdfFehlerText();
+    static QString pdfVorschlag(const Bezeichnung& was);      // file name offered
+};
