@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karubo-tumal"));
-    QApplication::setDesktopFileName(QStringLiteral("karubo-tumal"));
+    QApplication::setDesktopFileName(QStringLiteral("org.karubotumal.tumal"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/karubo-tumal.svg")));
     // Windows follow one another; the program ends when the chain ends.
     QApplication::setQuitOnLastWindowClosed(false);

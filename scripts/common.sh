@@ -8,7 +8,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins libfluidsynth-dev
     timgm6mb-soundfont qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
-    cups cups-client printer-driver-cups-pdf poppler-utils)
+    cups cups-client printer-driver-cups-pdf poppler-utils
+    desktop-file-utils appstream dpkg-dev file)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

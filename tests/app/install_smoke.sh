@@ -7,13 +7,13 @@ build="$1"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/karubo-tumal share/applications/karubo-tumal.desktop \
+for f in bin/karubo-tumal share/applications/org.karubotumal.tumal.desktop \
          share/icons/hicolor/scalable/apps/karubo-tumal.svg \
          share/karubo-tumal/elefant.txt lib*/karubo-tumal/tumal_midi.so share/karubo-tumal/tada.wav share/karubo-tumal/enterrag.mid; do
     compgen -G "$prefix/$f" >/dev/null || { echo "not installed: $f"; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$prefix/share/applications/karubo-tumal.desktop"
+    desktop-file-validate "$prefix/share/applications/org.karubotumal.tumal.desktop"
 fi
 cd /
 export XDG_DATA_HOME="$prefix/userdata"
