@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Files of fixed-length records without a header, as the task files and the
+// protocol files are. Every function that fails says why in a German
+// sentence that names the file (without its folder), for a message box.
+namespace SatzDatei {
+
+struct Inhalt {
+    QByteArray saetze;     // the whole records read, one after the other
+    qint64 anzahl = 0;     // whole records in the file (also those not read)
+    qint64 restBytes = 0;  // bytes after the last whole record
+};
+
+// Reads the first maxSaetze whole records of the file; the rest of the file
+// is only counted. Nothing when the file is missing, a folder or unreadable.
+std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze, QString* fehler);
+
+// Replaces the file by one holding bytes, atomically: on any failure (a full
+// disk, a folder without write access) the old file stays as it was.
+bool ersetze(const QString& path, const QByteArray& bytes, QString* fehler);
+
+// Appends one record under a lock beside the file (path + ".lock"), so that
+// programs on several computers that share the folder never tear or lose a
+// record. The file is created when missing. The record goes behind the last
+// whole record: the torn end of an earlier failed write, which no reader takes
+// for a record, is overwritten; whole records are never touched.
+// How long haengeAn waits for another program's lock.
+constexpr int sperrWartezeitMs = 10000;
+bool haengeAn(const QString& path, const QByteArray& satz, QString* fehler,
+              int wartezeitMs = sperrWartezeitMs);
+
+// The name a save dialog's answer is stored under: the file's own name in
+// lower case (the folder as chosen), with the extension (".afg", ".pkl")
+// appended unless the name already ends in it in any case.
+QString mitEndung(const QString& chosen, const QString& endung);
+
+} // namespace SatzDatei
