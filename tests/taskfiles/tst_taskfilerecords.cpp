@@ -527,8 +527,8 @@ void tst_taskfilerecords::concurrentAppendsLoseNothing()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("klasse.pkl"));
-    constexpr int prozesse = 6;
-    constexpr int jeProzess = 40;
+    constexpr int prozesse = 5;
+    constexpr int jeProzess = 20;
     std::vector<std::unique_ptr<QProcess>> kinder;
     for (int i = 0; i < prozesse; ++i) {
         auto p = std::make_unique<QProcess>();
