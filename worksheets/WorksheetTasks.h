@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zufall.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -17,10 +19,6 @@ struct Aufgabe {
 };
 
 using Aufgabenblock = QList<Aufgabe>;
-
-// Z(k): a whole number from 0 to k - 1, the integer part of k times one
-// random fraction. A fraction outside [0, 1) is held to the range.
-qint32 zufallZahl(qint32 k, Platform& platform);
 
 // n new tasks of the type blattTyp whose results are asked (blocks 1 and 2 of
 // a three-block sheet, every block of the written sheets). blattReihe is the
