@@ -1,5 +1,6 @@
 #include "TypedNumbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -28,8 +29,22 @@ double leseZahl(const QString& text)
     }
     if (!any)
         return 0.0;
-    // strtod copes with any length; a 40-digit number becomes a large double.
-    return std::strtod(digits.c_str(), nullptr);
+    // from_chars reads the full stop whatever the system language (strtod
+    // would follow the C locale that Qt sets from LANG); a number too large
+    // for a double reads as infinity, one too small as 0.
+    double value = 0.0;
+    const char* begin = digits.data();
+    if (digits[0] == '+')
+        ++begin;
+    const auto [end, error] = std::from_chars(begin, digits.data() + digits.size(), value);
+    Q_UNUSED(end);
+    if (error == std::errc::result_out_of_range) {
+        const std::string ganz = digits.substr(0, digits.find('.'));
+        if (ganz.find_first_of("123456789") == std::string::npos)
+            return 0.0;
+        return digits[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return value;
 }
 
 double rundeGerade(double value)

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 #include "TypedNumbers.h"
+
+#include <cmath>
 #include "Ui.h"
 
 #include <QFile>
@@ -111,6 +113,9 @@ void tst_shared::typedNumbers_data()
     QTest::newRow("largest 16-bit") << "32767" << 32767.0 << 32767 << true;
     QTest::newRow("just beyond 16 bits") << "32768" << 32768.0 << 0 << false;
     QTest::newRow("forty digits") << QString(40, QLatin1Char('9')) << 1e40 << 0 << false;
+    QTest::newRow("too small for a double") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1")
+                                            << 0.0 << 0 << true;
+    QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << HUGE_VAL << 0 << false;
 }
 
 void tst_shared::typedNumbers()
