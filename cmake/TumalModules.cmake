@@ -1,38 +1,27 @@
-# tumal_module(NAME DIR DEPENDS ...): a static library of every .cpp in DIR.
-# A folder without sources yet gives an empty interface library, so that
-# the modules can grow one by one.
-set(TUMAL_MODULES "" CACHE INTERNAL "")
-
-function(tumal_module name dir)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-    file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h")
-    if(sources)
-        add_library(${name} STATIC ${sources} ${headers})
-        target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/${dir}")
-        target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-        target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
-    else()
-        add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
-    endif()
-    set(TUMAL_MODULES ${TUMAL_MODULES} ${name} CACHE INTERNAL "")
+# tumal_library(NAME SOURCES ... DEPENDS ...): one static library of the
+# program, from the sources listed in its folder's CMakeLists.txt; the folder
+# is on the include path of everything that links it.
+function(tumal_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
+    # the program (app/) links every library of the program
+    set_property(GLOBAL APPEND PROPERTY TUMAL_LIBRARIES ${name})
 endfunction()
 
-# tumal_tests(DIR LIBS ...): one test program for every tst_*.cpp in DIR,
-# run headlessly on Qt's offscreen platform.
+# tumal_tests(DIR TESTS tst_a tst_b ... LIBS ... LABELS ...): one test program
+# for each listed DIR/tst_x.cpp, run headlessly on Qt's offscreen platform.
 # Qt wants a private runtime folder; the tests share one in the build tree.
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/xdg-runtime")
 file(CHMOD "${CMAKE_BINARY_DIR}/xdg-runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(tumal_tests dir)
-    cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
-    file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp")
-    foreach(src IN LISTS tests)
-        get_filename_component(name "${src}" NAME_WE)
-        add_executable(${name} "${src}")
-        target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-        target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support")
+    cmake_parse_arguments(ARG "" "" "TESTS;LIBS;LABELS" ${ARGN})
+    foreach(name IN LISTS ARG_TESTS)
+        add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${name}.cpp")
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS} tumal_test_support Qt6::Test)
         target_compile_definitions(${name} PRIVATE
             TUMAL_DATA_DIR="${TUMAL_DATA_BUILD_DIR}"
             TUMAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

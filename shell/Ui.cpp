@@ -1,9 +1,7 @@
 #include "Ui.h"
 
-#include "Shared.h"
 #include "Twips.h"
 
-#include <QAbstractButton>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -156,18 +154,4 @@ void setForeground(QWidget* w, const QColor& colour)
     pal.setColor(QPalette::Text, colour);
     pal.setColor(QPalette::ButtonText, colour);
     w->setPalette(pal);
-}
-
-void connectSoundButton(QAbstractButton* button, Shared& shared, const QString& onText,
-                        const QString& offText)
-{
-    QObject::connect(button, &QAbstractButton::clicked, button, [button, &shared, onText, offText] {
-        if (shared.soundAn == -1) {
-            button->setText(offText);
-            shared.soundAn = 0;
-        } else {
-            button->setText(onText);
-            shared.soundAn = -1;
-        }
-    });
 }

@@ -11,8 +11,6 @@
 
 #include "Twips.h"
 
-class QAbstractButton;
-class Shared;
 
 // Small building blocks that every window uses.
 
@@ -64,10 +62,6 @@ QIcon pictureIcon(const QString& name, const QSize& size);
 // Background colour of a widget (sets autoFillBackground).
 void setBackground(QWidget* w, const QColor& colour);
 void setForeground(QWidget* w, const QColor& colour);
-
-// The games' sound button: a click toggles soundAn (-1 / 0) and the caption.
-void connectSoundButton(QAbstractButton* button, Shared& shared, const QString& onText,
-                        const QString& offText);
 
 // Element name of a control array, "feld(22)".
 inline QString arrayName(const QString& name, int index)

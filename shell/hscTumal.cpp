@@ -1,5 +1,6 @@
 #include "hscTumal.h"
 
+#include "ActivityCatalogue.h"
 #include "Highscore.h"
 #include "Shared.h"
 #include "Ui.h"
@@ -57,17 +58,17 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
     HMauswahl = menuLeiste->addMenu(QStringLiteral("&Highscore auswählen"));
     HMauswahl->setObjectName(QStringLiteral("HMauswahl"));
     UMelefant = addGame(QStringLiteral("UMelefant"), QStringLiteral("Elefanten füttern"),
-                        QStringLiteral("ELEFANT.HSC"));
+                        ActivityCatalogue::highscoreFile(QStringLiteral("elefanten")));
     UMaffen = addGame(QStringLiteral("UMaffen"), QStringLiteral("Affen füttern"),
-                      QStringLiteral("AFFEN.HSC"));
+                      ActivityCatalogue::highscoreFile(QStringLiteral("affen")));
     UMteiler = addGame(QStringLiteral("UMteiler"), QStringLiteral("Im Teilerwald"),
-                       QStringLiteral("TEILER.HSC"));
+                       ActivityCatalogue::highscoreFile(QStringLiteral("teiler")));
     UMrechner = addGame(QStringLiteral("UMrechner"), QStringLiteral("1x1 Rechner"),
-                        QStringLiteral("RECHNER.HSC"));
+                        ActivityCatalogue::highscoreFile(QStringLiteral("rechner2")));
     UMmemory = addGame(QStringLiteral("UMmemory"), QStringLiteral("Memory"),
-                       QStringLiteral("MEMORY.HSC"));
+                       ActivityCatalogue::highscoreFile(QStringLiteral("memo")));
     UMtresor = addGame(QStringLiteral("UMtresor"), QStringLiteral("Tresor knacken"),
-                       QStringLiteral("TRESOR.HSC"));
+                       ActivityCatalogue::highscoreFile(QStringLiteral("tresor")));
     const int menuHeight = menuLeiste->sizeHint().height();
     menuLeiste->setGeometry(0, 0, width(), menuHeight);
 

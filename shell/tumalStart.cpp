@@ -1,5 +1,6 @@
 #include "tumalStart.h"
 
+#include "ActivityCatalogue.h"
 #include "AuswahlPanel.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -216,20 +217,27 @@ void tumalStart::baueWerkzeugKnoepfe()
 
 void tumalStart::verbinde()
 {
-    auto spiel = [this](QToolButton* b, const char* datei, const char* fenster) {
-        connect(b, &QToolButton::clicked, this, [this, datei, fenster] {
-            m_shared.hscDatei = QLatin1String(datei);
-            wechsleZu(QLatin1String(fenster));
+    // The activities that a button starts at once; a game's highscore file
+    // is chosen before the switch.
+    auto aktivitaet = [this](QAbstractButton* b, const char* kennung) {
+        connect(b, &QAbstractButton::clicked, this, [this, kennung] {
+            const QString key = QLatin1String(kennung);
+            const QString datei = ActivityCatalogue::highscoreFile(key);
+            if (!datei.isEmpty())
+                m_shared.hscDatei = datei;
+            wechsleZu(ActivityCatalogue::window(key));
         });
     };
-    spiel(btnElefant, "ELEFANT.HSC", "elefanten");
-    spiel(btnAffen, "AFFEN.HSC", "Affen2");
-    spiel(btnMemory, "MEMORY.HSC", "mathememory");
-    spiel(btnTeilerwald, "TEILER.HSC", "teilerSuchen");
+    aktivitaet(btnElefant, "elefanten");
+    aktivitaet(btnAffen, "affen");
+    aktivitaet(btnMemory, "memo");
+    aktivitaet(btnTeilerwald, "teiler");
+    aktivitaet(btnTest, "testuebung");
+    aktivitaet(btnAufgabenEditor, "editor");
 
     auto rechner = [this](QToolButton* b, int spalte, bool sperren) {
         connect(b, &QToolButton::clicked, this, [this, spalte, sperren] {
-            m_shared.hscDatei = QStringLiteral("RECHNER.HSC");
+            m_shared.hscDatei = ActivityCatalogue::highscoreFile(QStringLiteral("rechner2"));
             oeffneAuswahl(spalte, sperren);
         });
     };
@@ -239,12 +247,10 @@ void tumalStart::verbinde()
     rechner(btnDiv10, AuswahlPanel::Zehnerzahlen, false);
     rechner(btnDivi200, AuswahlPanel::Bis200, true);
     connect(btnReiheAusw, &QToolButton::clicked, this, [this] {
-        m_shared.hscDatei = QStringLiteral("RECHNER.HSC");
+        m_shared.hscDatei = ActivityCatalogue::highscoreFile(QStringLiteral("rechner2"));
         reiheAuswaehlen();
     });
 
-    connect(btnTest, &QToolButton::clicked, this, [this] { wechsleZu(QStringLiteral("rechnen")); });
-    connect(btnAufgabenEditor, &QPushButton::clicked, this, [this] { wechsleZu(QStringLiteral("Aufgabeneditor")); });
 
     auto werkzeug = [this](QAbstractButton* b, const char* fenster) {
         connect(b, &QAbstractButton::clicked, this, [this, fenster] { oeffneUeber(QLatin1String(fenster)); });
@@ -335,7 +341,7 @@ void tumalStart::auswahlOK()
         nichtsAuswaehlen();
         return;
     }
-    wechsleZu(QStringLiteral("rechner2"));
+    wechsleZu(ActivityCatalogue::window(QStringLiteral("rechner2")));
 }
 
 void tumalStart::nichtsAuswaehlen()

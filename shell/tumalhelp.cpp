@@ -1,5 +1,6 @@
 #include "tumalhelp.h"
 
+#include "ActivityCatalogue.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -30,25 +31,25 @@ tumalhelp::tumalhelp(Shared& shared, QWidget* parent)
     HMwahl = menuLeiste->addMenu(QStringLiteral("Hilfe&thema auswählen"));
     HMwahl->setObjectName(QStringLiteral("HMwahl"));
     UM1x1 = addTopic(QStringLiteral("UM1x1"), QStringLiteral("1x1 / 1:1 - Rechner"),
-                     QStringLiteral("rechner.txt"));
+                     ActivityCatalogue::helpFile(QStringLiteral("rechner2")));
     UMelefanten = addTopic(QStringLiteral("UMelefanten"), QStringLiteral("Elefanten füttern"),
-                           QStringLiteral("elefant.txt"));
+                           ActivityCatalogue::helpFile(QStringLiteral("elefanten")));
     UMaffen = addTopic(QStringLiteral("UMaffen"), QStringLiteral("Affen füttern"),
-                       QStringLiteral("affen.txt"));
+                       ActivityCatalogue::helpFile(QStringLiteral("affen")));
     UMTeilerwald = addTopic(QStringLiteral("UMTeilerwald"), QStringLiteral("Im Teilerwald"),
-                            QStringLiteral("t_wald.txt"));
+                            ActivityCatalogue::helpFile(QStringLiteral("teiler")));
     UMmemory = addTopic(QStringLiteral("UMmemory"), QStringLiteral("Memory"),
-                        QStringLiteral("memory.txt"));
+                        ActivityCatalogue::helpFile(QStringLiteral("memo")));
     UMtresor = addTopic(QStringLiteral("UMtresor"), QStringLiteral("Tresor knacken"),
-                        QStringLiteral("tresor.txt"));
+                        ActivityCatalogue::helpFile(QStringLiteral("tresor")));
     UMTyp = addTopic(QStringLiteral("UMTyp"), QStringLiteral("Aufgabentypen auswählen"),
-                     QStringLiteral("auswahl.txt"));
+                     ActivityCatalogue::helpFile(QStringLiteral("auswahlhilfe")));
     UMeditor = addTopic(QStringLiteral("UMeditor"), QStringLiteral("Aufgabeneditor"),
-                        QStringLiteral("editor.txt"));
+                        ActivityCatalogue::helpFile(QStringLiteral("editor")));
     UMprotokolle = addTopic(QStringLiteral("UMprotokolle"), QStringLiteral("Protokolle"),
                             QStringLiteral("protok.txt"));
     UMTest = addTopic(QStringLiteral("UMTest"), QStringLiteral("Tests und Übungen"),
-                      QStringLiteral("uebung.txt"));
+                      ActivityCatalogue::helpFile(QStringLiteral("testuebung")));
     const int menuHeight = menuLeiste->sizeHint().height();
     menuLeiste->setGeometry(0, 0, width(), menuHeight);
 
@@ -77,18 +78,7 @@ tumalhelp::tumalhelp(Shared& shared, QWidget* parent)
 
 QString tumalhelp::hilfeDatei(const QString& modulKennung)
 {
-    static const QHash<QString, QString> table = {
-        {QStringLiteral("rechner2"), QStringLiteral("rechner.txt")},
-        {QStringLiteral("elefanten"), QStringLiteral("elefant.txt")},
-        {QStringLiteral("affen"), QStringLiteral("affen.txt")},
-        {QStringLiteral("teiler"), QStringLiteral("t_wald.txt")},
-        {QStringLiteral("memo"), QStringLiteral("memory.txt")},
-        {QStringLiteral("tresor"), QStringLiteral("tresor.txt")},
-        {QStringLiteral("auswahlhilfe"), QStringLiteral("auswahl.txt")},
-        {QStringLiteral("editor"), QStringLiteral("editor.txt")},
-        {QStringLiteral("testuebung"), QStringLiteral("uebung.txt")},
-    };
-    return table.value(modulKennung);
+    return ActivityCatalogue::helpFile(modulKennung);
 }
 
 QString tumalhelp::keineHilfe()

@@ -76,15 +76,6 @@ qint16 addierePunkte(qint16 punkte, int zuwachs)
                          int(std::numeric_limits<qint16>::max())));
 }
 
-QString spielerAnzeige(const QString& name)
-{
-    QString s;
-    const QString kopf = name.left(8);
-    for (const QChar c : kopf)
-        s += c.toUpper();
-    return s;
-}
-
 namespace ElefantenText {
 QString aufgabe(int aepfelJeElefant)
 {

@@ -59,10 +59,6 @@ NachFehler falschesErgebnis(qint16& fehlerZahl, qint16& bonusPunkte);
 // punkte + zuwachs, kept within the 16-bit range.
 qint16 addierePunkte(qint16 punkte, int zuwachs);
 
-// The player's name as the game shows it: the first eight characters, each
-// in upper case on its own.
-QString spielerAnzeige(const QString& name);
-
 // --- the game's messages -------------------------------------------------------
 namespace ElefantenText {
 QString aufgabe(int aepfelJeElefant);

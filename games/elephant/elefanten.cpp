@@ -1,13 +1,9 @@
 #include "elefanten.h"
 
 #include "ApfelKaestchen.h"
-#include "Navigator.h"
-#include "Platform.h"
 #include "Shared.h"
 #include "Ui.h"
 
-#include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +37,7 @@ constexpr double malOben = 3600;
 constexpr double malHoehe = 600;
 constexpr double knopfOben = 4800;
 constexpr double knopfHoehe = 1650;
-constexpr double spielerSchrift = 10.5;   // pt of the player's name
+constexpr double spielerSchrift = 10.5;   // pt of the player's name, at most
 
 const QColor fensterGrau(192, 192, 192);
 const QColor infoGelb(255, 252, 214);
@@ -55,7 +51,7 @@ QString zahl(int n)
 } // namespace
 
 elefanten::elefanten(Shared& shared, QWidget* parent)
-    : QWidget(parent)
+    : GameWindow(shared, QStringLiteral("elefanten"), parent)
     , m_shared(shared)
 {
     baueFenster();
@@ -63,16 +59,18 @@ elefanten::elefanten(Shared& shared, QWidget* parent)
     baueRechenreihen();
     baueKnoepfe();
 
-    // The load step.
-    m_shared.modulKennung = QStringLiteral("elefanten");
-    Shared::zentriereFenster(this);
+    useSoundButton(btnSound, QStringLiteral("elefant_sound"), QStringLiteral("elefant_sound_aus"));
+    useHelpButton(btnHilfe);
+    useEndButton(btnEnde);
+    usePlayerDisplay(labelSpielerName);
+    useScoreDisplay(labelPunkte);
+
+    loadStep();
     setzeLampe(false);
     SSCommand1->setEnabled(false);
     btnNextAufg->setEnabled(false);
     btnNext->setEnabled(false);
     btnNochEinmal->setEnabled(false);
-    m_shared.soundAn = -1;
-    btnSound->setEnabled(m_shared.soundKarteDa == -1);
 }
 
 // --- building the window -------------------------------------------------------
@@ -117,7 +115,6 @@ void elefanten::baueFenster()
     btnHilfe->setToolTip(QStringLiteral("Hilfe"));
     // a click on help leaves the keyboard in the answer box the child is at
     btnHilfe->setFocusPolicy(Qt::NoFocus);
-    connect(btnHilfe, &QPushButton::clicked, this, &elefanten::btnHilfe_Click);
 
     auto* linie = new QFrame(this);
     linie->setObjectName(QStringLiteral("Line1"));
@@ -276,23 +273,13 @@ void elefanten::baueKnoepfe()
     connect(btnStart, &QToolButton::clicked, this, &elefanten::btnStart_Click);
     connect(btnNochEinmal, &QToolButton::clicked, this, &elefanten::btnNochEinmal_Click);
     connect(btnNext, &QToolButton::clicked, this, &elefanten::btnNext_Click);
-    connect(btnEnde, &QToolButton::clicked, this, &elefanten::btnEnde_Click);
-    connectSoundButton(btnSound, m_shared, QStringLiteral("Sound ist an"), QStringLiteral("Sound ist aus"));
-    connect(btnSound, &QToolButton::clicked, this, [this] {
-        btnSound->setIcon(pictureIcon(m_shared.soundAn == -1 ? QStringLiteral("elefant_sound")
-                                                             : QStringLiteral("elefant_sound_aus"),
-                                      btnSound->iconSize()));
-    });
 }
 
 // --- buttons -------------------------------------------------------------------
 
 void elefanten::btnStart_Click()
 {
-    if (m_shared.spielerName.isEmpty())
-        m_shared.frageName(this);
-    if (!m_shared.spielerName.isEmpty())
-        zeigeSpieler();
+    askNameIfUnknown();
     btnStart->setEnabled(false);
     neueAufgabe();
 }
@@ -327,40 +314,16 @@ void elefanten::btnNext_Click()
     m_shared.punkte = 0;
     labelPunkte->setText(QStringLiteral("0"));
     fehlerZahl = 0;
-    m_shared.spielerName.clear();
-    m_shared.frageName(this);
-    if (!m_shared.spielerName.isEmpty())
-        zeigeSpieler();
+    askNextPlayer();
     neueAufgabe();
 }
 
-void elefanten::btnEnde_Click()
+void elefanten::backFromSafe()
 {
-    const MsgAnswer a = m_shared.platform().messageBox(
-        this, QStringLiteral("Willst du das Spiel wirklich beenden?"), QStringLiteral("ACHTUNG!"),
-        MsgButtons::YesNo, MsgIcon::Question);
-    if (a != MsgAnswer::Yes)
-        return;
-    m_shared.spielerName.clear();
-    m_shared.punkte = 0;
-    m_shared.navigator().switchTo(QStringLiteral("tumalStart"));
-}
-
-void elefanten::btnHilfe_Click()
-{
-    Navigator& nav = m_shared.navigator();
-    if (!nav.has(QStringLiteral("tumalhelp")))
-        return;
-    if (QWidget* hilfe = nav.create(QStringLiteral("tumalhelp")))
-        nav.openOver(this, hilfe);
-}
-
-void elefanten::closeEvent(QCloseEvent* event)
-{
-    // The close box asks like ENDE; the window itself is replaced by the
-    // navigator, never just closed.
-    event->ignore();
-    btnEnde_Click();
+    // ready for another round of the same player or the next one
+    btnStart->setEnabled(false);
+    btnNext->setEnabled(true);
+    btnNochEinmal->setEnabled(true);
 }
 
 // --- a task --------------------------------------------------------------------
@@ -409,7 +372,7 @@ void elefanten::SSCommand1_Click()
         zeigeInfo(ElefantenText::plusaufgabe());
         SSCommand1->setEnabled(false);
         m_shared.punkte = addierePunkte(m_shared.punkte, punkteFuerVerteilung(fehlerZahl));
-        zeigePunkte();
+        showScore();
         for (auto& reihe : karotte)
             for (ApfelKaestchen* box : reihe)
                 box->setEnabled(false);
@@ -465,7 +428,7 @@ void elefanten::summeEingabe()
     if (eintragRichtig(TextLsgPlus->text(), aepfelGesamt)) {
         sound(QStringLiteral("dingwhop.wav"));
         m_shared.punkte = addierePunkte(m_shared.punkte, punkteFuerErgebnis(fehlerZahl, bonusPunkte));
-        zeigePunkte();
+        showScore();
         TextLsgPlus->setEnabled(false);
         zeigeInfo(ElefantenText::malaufgabe());
         zeigeMalaufgabe();
@@ -548,7 +511,7 @@ void elefanten::produktEingabe()
     if (eintragRichtig(lsgMal->text(), aepfelGesamt)) {
         sound(QStringLiteral("dingwhop.wav"));
         m_shared.punkte = addierePunkte(m_shared.punkte, punkteFuerErgebnis(fehlerZahl, bonusPunkte));
-        zeigePunkte();
+        showScore();
         lsgMal->setEnabled(false);
         aufgabeFertig();
         return;
@@ -600,14 +563,10 @@ void elefanten::rundeZuEnde()
 {
     sound(QStringLiteral("tada.wav"));
     zeigeInfo(ElefantenText::rundeZuEnde(aufgabenZahl));
-    m_shared.trageHighscoreEin(m_shared.spielerName, m_shared.punkte);
+    enterHighscore();
     btnNext->setEnabled(true);
     btnNochEinmal->setEnabled(true);
-    const MsgAnswer a = m_shared.platform().messageBox(
-        this, QStringLiteral("Möchtest du nun den Tresor knacken?"),
-        QStringLiteral("Ein Spielchen zur Entspannung"), MsgButtons::YesNo, MsgIcon::Question);
-    if (a == MsgAnswer::Yes)
-        m_shared.navigator().switchTo(QStringLiteral("Tresor"));
+    offerSafe();
 }
 
 void elefanten::raeumeAuf()
@@ -692,24 +651,6 @@ void elefanten::setzeLampe(bool an)
 {
     m_lampeAn = an;
     light->setPixmap((an ? lighton : lightoff)->pixmap());
-}
-
-void elefanten::zeigePunkte()
-{
-    labelPunkte->setText(zahl(m_shared.punkte));
-}
-
-void elefanten::zeigeSpieler()
-{
-    // Eight wide capitals ("WWWWWWWW") are wider than the panel leaves room
-    // for: the font then gets smaller until the whole name fits.
-    const QString name = spielerAnzeige(m_shared.spielerName);
-    QFont f = msSansSerif(spielerSchrift, true);
-    const int platz = labelSpielerName->contentsRect().width();
-    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(name) > platz)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    labelSpielerName->setFont(f);
-    labelSpielerName->setText(name);
 }
 
 void elefanten::normalerHintergrund(QLineEdit* box)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ElefantenRegeln.h"
+#include "GameWindow.h"
+#include "SafeCaller.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -18,7 +20,7 @@ class Shared;
 // "ELEFANTEN FÜTTERN": multiplication as repeated addition. The child feeds
 // every elephant the same number of apples, writes the addition and then the
 // multiplication; five tasks make a round.
-class elefanten : public QWidget {
+class elefanten : public GameWindow, public SafeCaller {
     Q_OBJECT
 public:
     explicit elefanten(Shared& shared, QWidget* parent = nullptr);
@@ -86,8 +88,6 @@ public slots:
     void btnNextAufg_Click();
     void btnNochEinmal_Click();
     void btnNext_Click();
-    void btnEnde_Click();
-    void btnHilfe_Click();
     void Timer1_Timer();
     void Timer2_Timer();
 
@@ -96,7 +96,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void backFromSafe() override;
 
 private:
     void baueFenster();
@@ -120,13 +120,11 @@ private:
     void zeigeInfo(const QString& text);   // a message: the lamp lights
     void infoLeeren();                     // empty info line, lamp out
     void setzeLampe(bool an);
-    void zeigePunkte();
-    void zeigeSpieler();
     void normalerHintergrund(QLineEdit* box);
     void roterHintergrund(QLineEdit* box);
     void sound(const QString& datei);
 
-    Shared& m_shared;
+    Shared& m_shared;   // the same as shared(), for the rules
     bool m_lampeAn = false;
     QPalette m_eingabePalette;
 };

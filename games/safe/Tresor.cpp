@@ -1,14 +1,13 @@
 #include "Tresor.h"
 
+#include "ActivityCatalogue.h"
 #include "KlickLabel.h"
 #include "Navigator.h"
+#include "SafeCaller.h"
 #include "Platform.h"
 #include "Shared.h"
 #include "Ui.h"
 
-#include <QAbstractButton>
-#include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -56,31 +55,6 @@ const QColor anzeigeGruen(0x00, 0xE0, 0x30);
 // Every picture box carries the name of the drawing it shows.
 constexpr const char* bildEigenschaft = "bild";
 
-struct Rueckweg {
-    const char* kennung;
-    const char* fenster;
-    std::array<const char*, 1> aus;   // disabled on the caller's window
-    std::array<const char*, 2> an;    // enabled
-};
-
-// Where "Beenden" leads, by the caller's modulKennung, and the caller's
-// buttons that are set for "noch einmal" / "next player".
-const Rueckweg rueckwege[] = {
-    {"rechner2", "rechner2", {"btnStart"}, {"btnNocheinmal", "btnNext"}},
-    {"affen", "Affen2", {"cmdStart"}, {"cmdNochEinmal", "cmdNaechster"}},
-    {"elefanten", "elefanten", {"btnStart"}, {"btnNext", "btnNochEinmal"}},
-    {"teiler", "teilerSuchen", {"btnStart"}, {"btnNextPlayer", "btnNocheinmal"}},
-};
-
-// The first eight characters, each upper-cased on its own.
-QString anzeigeName(const QString& name)
-{
-    QString s = name.left(8);
-    for (QChar& c : s)
-        c = c.toUpper();
-    return s;
-}
-
 void setzeAnzeigeStil(QLabel* l)
 {
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -103,7 +77,7 @@ QString Tresor::tierBild(int symbol)
 }
 
 Tresor::Tresor(Shared& shared, QWidget* parent)
-    : QWidget(parent)
+    : GameWindow(shared, QStringLiteral("tresor"), parent)
     , m_shared(shared)
 {
     setupFixedWindow(this, QStringLiteral("Tresor"), QStringLiteral("Knacke den Tresor!"), 9480,
@@ -221,12 +195,12 @@ Tresor::Tresor(Shared& shared, QWidget* parent)
     connect(Option2, &QRadioButton::clicked, this, [this] { m_wiederholungen = -1; });
 
     // --- load -------------------------------------------------------------
-    if (QDir(m_shared.dataFolder()).exists())
-        QDir::setCurrent(m_shared.dataFolder());
-    Shared::zentriereFenster(this);
+    usePlayerDisplay(LblName);
+    // the safe keeps the caller's key: it tells where "Beenden" leads
+    loadStep(ModuleKey::Keep);
     m_sekunden = 0;
     m_hscDateiDesAufrufers = m_shared.hscDatei;
-    m_shared.hscDatei = QStringLiteral("TRESOR.HSC");
+    m_shared.hscDatei = ActivityCatalogue::highscoreFile(activityKey());
     m_wiederholungen = -1;
     cmdVergleichen->setEnabled(false);
     cmdZeigen->setEnabled(false);
@@ -234,7 +208,6 @@ Tresor::Tresor(Shared& shared, QWidget* parent)
     m_symbole = tresorSymbole;
     m_zeilen = tresorZeilen;
     setzeDeckelHoehe(vorgabeHoehe);
-    m_shared.soundAn = -1;
 }
 
 Tresor::~Tresor()
@@ -329,12 +302,6 @@ void Tresor::setzeDeckelHoehe(int twips)
     }
 }
 
-void Tresor::zeigeName()
-{
-    if (!m_shared.spielerName.isEmpty())
-        LblName->setText(anzeigeName(m_shared.spielerName));
-}
-
 // --- settings ------------------------------------------------------------------
 
 void Tresor::cmdEinstellungen_Click()
@@ -357,9 +324,7 @@ void Tresor::cmdOK_Click()
 void Tresor::cmdStart_Click()
 {
     Timer1->start(1000);
-    if (m_shared.spielerName.isEmpty())
-        m_shared.frageName(this);
-    zeigeName();
+    askNameIfUnknown();
     neuesSpiel();
     cmdStart->setEnabled(false);
     cmdVergleichen->setEnabled(true);
@@ -511,72 +476,35 @@ void Tresor::deckelOeffnen()
 
 void Tresor::cmdHilfe_Click()
 {
-    if (m_hilfeOffen)
-        return;
-    m_kennungVorHilfe = m_shared.modulKennung;
-    m_shared.modulKennung = QStringLiteral("tresor");
-    Navigator& nav = m_shared.navigator();
-    QWidget* hilfe = nav.create(QStringLiteral("tumalhelp"));
-    if (!hilfe) {
-        m_shared.modulKennung = m_kennungVorHilfe;
-        return;
-    }
-    m_hilfeOffen = true;
-    nav.openOver(this, hilfe, [this] {
-        m_hilfeOffen = false;
-        m_shared.modulKennung = m_kennungVorHilfe;
-    });
+    // the safe's own help text; the caller's key comes back afterwards
+    openHelp(activityKey());
 }
 
 void Tresor::cmdBeenden_Click()
 {
-    if (verlassen())
-        close();
+    verlassen();
 }
 
-bool Tresor::verlassen()
+void Tresor::closeBoxPressed()
 {
+    verlassen();
+}
+
+void Tresor::verlassen()
+{
+    if (m_beendet)
+        return;
     m_beendet = true;
     Timer1->stop();
     TimerDeckel->stop();
-    if (m_hilfeOffen) {
-        // the help closes with the safe; the caller's key comes back first
-        m_hilfeOffen = false;
-        m_shared.modulKennung = m_kennungVorHilfe;
-    }
+    endHelp();   // the help closes with the safe; the caller's key comes back first
     m_shared.hscDatei = m_hscDateiDesAufrufers;
-
-    Navigator& nav = m_shared.navigator();
-    const Rueckweg* weg = nullptr;
-    for (const Rueckweg& w : rueckwege)
-        if (m_shared.modulKennung == QLatin1String(w.kennung))
-            weg = &w;
-    const bool eigenesFenster = nav.current() == this;
-    if (weg && nav.has(QLatin1String(weg->fenster))) {
-        nav.switchTo(QLatin1String(weg->fenster), [weg](QWidget* aufrufer) {
-            for (const char* name : weg->aus)
-                if (auto* b = aufrufer->findChild<QAbstractButton*>(QLatin1String(name)))
-                    b->setEnabled(false);
-            for (const char* name : weg->an)
-                if (auto* b = aufrufer->findChild<QAbstractButton*>(QLatin1String(name)))
-                    b->setEnabled(true);
-        });
-    } else {
-        nav.endProgram();
-    }
+    const bool eigenesFenster = m_shared.navigator().current() == this;
+    SafeCaller::returnToCaller(m_shared);
     // The navigator replaces its current window itself; a safe opened any
     // other way closes on its own.
-    return !eigenesFenster;
-}
-
-void Tresor::closeEvent(QCloseEvent* event)
-{
-    // The window has no close box, but some window managers draw one anyway
-    // (and Alt+F4 asks as well): such a request leaves the safe like
-    // "Beenden", so the calling game comes back.
-    if (!m_beendet && !verlassen()) {
-        event->ignore();
-        return;
+    if (!eigenesFenster) {
+        allowClose();
+        close();
     }
-    QWidget::closeEvent(event);
 }

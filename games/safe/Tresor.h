@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameWindow.h"
 #include "TresorRegeln.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class Shared;
 // "Knacke den Tresor!": the reward game. The child guesses a hidden row of
 // four animals in at most eight rows; each guess is answered by how many
 // animals stand in the right place and how many are right but misplaced.
-class Tresor : public QWidget {
+class Tresor : public GameWindow {
     Q_OBJECT
 public:
     explicit Tresor(Shared& shared, QWidget* parent = nullptr);
@@ -90,12 +91,13 @@ public slots:
     void cmdBeenden_Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The window has no close box, but some window managers draw one anyway
+    // (and Alt+F4 asks as well): such a request leaves the safe like "Beenden".
+    void closeBoxPressed() override;
 
 private:
     void bauePalette();
     void baueGitter();
-    void zeigeName();
     void neuesSpiel();
     void aktiviereZeile(int zeile);
     void deaktiviereZeile(int zeile);
@@ -103,9 +105,8 @@ private:
     void zelleGeklickt(int zeile, int index);
     void setzeDeckelHoehe(int twips);
     void setzeBild(QLabel* box, const QString& name);
-    // Leaves the safe (hscDatei back, the caller reopened); true if the
-    // window must close itself.
-    bool verlassen();
+    // Leaves the safe: hscDatei back, the caller reopened.
+    void verlassen();
 
     Shared& m_shared;
     Zustand m_zustand = Zustand::Geladen;
@@ -121,7 +122,5 @@ private:
     int m_sekunden = 0;
     int m_deckelHoehe = 0;
     QString m_hscDateiDesAufrufers;
-    bool m_hilfeOffen = false;
     bool m_beendet = false;
-    QString m_kennungVorHilfe;
 };

@@ -37,7 +37,7 @@ void tst_appsetup::everyBuiltWindowIsRegistered()
 {
     TestEnv env;
     registerWindows(env.nav());
-    for (const char* name : {"tumalStart", "hscTumal", "tumalhelp", "tumalInfo"})
+    for (const char* name : {"tumalStart", "hscTumal", "tumalhelp", "tumalInfo", "tumalFixo"})
         QVERIFY2(env.nav().has(QString::fromLatin1(name)), name);
 }
 

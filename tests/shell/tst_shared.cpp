@@ -5,7 +5,6 @@
 #include "Ui.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 class tst_shared : public QObject {
@@ -15,7 +14,6 @@ private slots:
     void soundPlaysOnlyWhenOnAndDevicePresent();
     void soundFilesMatchWithoutCase();
     void nameQuestion();
-    void soundButtonToggles();
     void typedNumbers_data();
     void typedNumbers();
     void centring();
@@ -76,20 +74,6 @@ void tst_shared::nameQuestion()
     QCOMPARE(env.platform.inputs.back().defaultText, QString());
     env.shared.frageName(nullptr);   // cancelled: the script has no answer left
     QCOMPARE(env.shared.spielerName, QString());
-}
-
-void tst_shared::soundButtonToggles()
-{
-    TestEnv env;
-    env.shared.soundAn = -1;
-    QPushButton b(QStringLiteral("Sound ist an"));
-    connectSoundButton(&b, env.shared, QStringLiteral("Sound ist an"), QStringLiteral("Sound ist aus"));
-    b.click();
-    QCOMPARE(b.text(), QStringLiteral("Sound ist aus"));
-    QCOMPARE(env.shared.soundAn, qint16(0));
-    b.click();
-    QCOMPARE(b.text(), QStringLiteral("Sound ist an"));
-    QCOMPARE(env.shared.soundAn, qint16(-1));
 }
 
 void tst_shared::typedNumbers_data()

@@ -63,7 +63,7 @@ enum class Zeilenart { Ergebnis, Luecke, Schriftlich };
 QList<Gelesen> leseAufgaben(const QString& zeile, const Erwartet& e, Zeilenart art, int anzahl,
                             QString* fehler)
 {
-    Leser l{zeile};
+    Leser l{zeile, 0, QString()};
     QList<Gelesen> aufgaben;
     for (int i = 0; i < anzahl; ++i) {
         Gelesen g;

@@ -786,7 +786,7 @@ void tst_elefanten::wideNameFitsThePlayerPanel()
     auto* anzeige = s.c<QLabel>(QStringLiteral("labelSpielerName"));
     const qreal schrift = anzeige->font().pointSizeF();
     s.start(2, 2, name);
-    QCOMPARE(anzeige->text(), spielerAnzeige(name));
+    QCOMPARE(anzeige->text(), GameWindow::playerDisplayName(name));
     QVERIFY(QFontMetrics(anzeige->font()).horizontalAdvance(anzeige->text()) <= anzeige->contentsRect().width());
     QCOMPARE(anzeige->font().pointSizeF() < schrift, kleiner);
 }

@@ -18,8 +18,6 @@ private slots:
     void ergebnisPunkte_data();
     void ergebnisPunkte();
     void addierePunkteStaysIn16Bits();
-    void spielerAnzeige_data();
-    void spielerAnzeige();
     void texte();
 };
 
@@ -168,24 +166,6 @@ void tst_elefantenregeln::addierePunkteStaysIn16Bits()
 {
     QCOMPARE(int(addierePunkte(1400, 100)), 1500);
     QCOMPARE(int(addierePunkte(32700, 100)), 32767);
-}
-
-void tst_elefantenregeln::spielerAnzeige_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("anzeige");
-    QTest::newRow("short name in capitals") << "Anna" << "ANNA";
-    QTest::newRow("first eight characters") << "Maximilian" << "MAXIMILI";
-    QTest::newRow("umlauts") << QStringLiteral("Jörg") << QStringLiteral("JÖRG");
-    QTest::newRow("sharp s keeps its length") << QStringLiteral("Strauß-Eißler") << QStringLiteral("STRAUß-E");
-    QTest::newRow("empty") << "" << "";
-}
-
-void tst_elefantenregeln::spielerAnzeige()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, anzeige);
-    QCOMPARE(::spielerAnzeige(name), anzeige);
 }
 
 void tst_elefantenregeln::texte()

@@ -1,4 +1,5 @@
 #include "KlickLabel.h"
+#include "SafeCaller.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "tumalhelp.h"
@@ -96,19 +97,28 @@ QByteArray tresorListe(const QByteArray& name10, qint16 punkte)
 
 // Stands in for a game that offers the safe: it has every button that the
 // safe sets on its way back.
-class Aufrufer : public QWidget {
+// A game that calls the safe: its load step names its key, and it counts
+// how often it is told that the child comes back from the safe.
+class Aufrufer : public QWidget, public SafeCaller {
 public:
     Aufrufer(Shared& shared, const QString& kennung)
     {
         shared.modulKennung = kennung;
-        for (const char* name : {"btnStart", "btnNext", "btnNochEinmal", "btnNocheinmal",
-                                 "btnNextPlayer", "cmdStart", "cmdNochEinmal", "cmdNaechster"}) {
-            auto* b = new QPushButton(QString::fromLatin1(name), this);
-            b->setObjectName(QString::fromLatin1(name));
-            // the load state of a game: start on, the after-game buttons off
-            b->setEnabled(QByteArray(name).endsWith("Start"));
-        }
+        auto* b = new QPushButton(QStringLiteral("btnStart"), this);
+        b->setObjectName(QStringLiteral("btnStart"));
     }
+    void backFromSafe() override
+    {
+        ++zurueck;
+        findChild<QPushButton*>(QStringLiteral("btnStart"))->setEnabled(false);
+    }
+    int zurueck = 0;
+};
+
+// Where leaving ends when no game can take the safe back.
+class Hauptmenue : public QWidget {
+public:
+    explicit Hauptmenue(Shared&) { setObjectName(QStringLiteral("tumalStart")); }
 };
 
 } // namespace
@@ -597,28 +607,16 @@ void tst_tresor::beenden_data()
 {
     QTest::addColumn<QString>("kennung");
     QTest::addColumn<QString>("fenster");
-    QTest::addColumn<QStringList>("aus");
-    QTest::addColumn<QStringList>("an");
-    QTest::newRow("calculator") << QStringLiteral("rechner2") << QStringLiteral("rechner2")
-                                << QStringList{QStringLiteral("btnStart")}
-                                << QStringList{QStringLiteral("btnNocheinmal"), QStringLiteral("btnNext")};
-    QTest::newRow("monkeys") << QStringLiteral("affen") << QStringLiteral("Affen2")
-                             << QStringList{QStringLiteral("cmdStart")}
-                             << QStringList{QStringLiteral("cmdNochEinmal"), QStringLiteral("cmdNaechster")};
-    QTest::newRow("elephants") << QStringLiteral("elefanten") << QStringLiteral("elefanten")
-                               << QStringList{QStringLiteral("btnStart")}
-                               << QStringList{QStringLiteral("btnNext"), QStringLiteral("btnNochEinmal")};
-    QTest::newRow("divisors") << QStringLiteral("teiler") << QStringLiteral("teilerSuchen")
-                              << QStringList{QStringLiteral("btnStart")}
-                              << QStringList{QStringLiteral("btnNextPlayer"), QStringLiteral("btnNocheinmal")};
+    QTest::newRow("calculator") << QStringLiteral("rechner2") << QStringLiteral("rechner2");
+    QTest::newRow("monkeys") << QStringLiteral("affen") << QStringLiteral("Affen2");
+    QTest::newRow("elephants") << QStringLiteral("elefanten") << QStringLiteral("elefanten");
+    QTest::newRow("divisors") << QStringLiteral("teiler") << QStringLiteral("teilerSuchen");
 }
 
 void tst_tresor::beenden()
 {
     QFETCH(QString, kennung);
     QFETCH(QString, fenster);
-    QFETCH(QStringList, aus);
-    QFETCH(QStringList, an);
     TestEnv env;
     const QList<std::pair<QString, QString>> spiele = {
         {QStringLiteral("rechner2"), QStringLiteral("rechner2")},
@@ -649,23 +647,18 @@ void tst_tresor::beenden()
     env.settle();
     QVERIFY(t.isNull());
     QCOMPARE(env.nav().currentName(), fenster);
-    QWidget* aufrufer = env.nav().current();
+    auto* aufrufer = dynamic_cast<Aufrufer*>(env.nav().current());
     QVERIFY(aufrufer && aufrufer->isVisible());
+    QCOMPARE(aufrufer->zurueck, 1);   // a new instance, told once before it shows
+    QVERIFY(!control<QWidget>(aufrufer, QStringLiteral("btnStart"))->isEnabled());
     QCOMPARE(env.shared.hscDatei, QStringLiteral("EIGEN.HSC"));
     QCOMPARE(env.shared.modulKennung, kennung);
     QCOMPARE(env.shared.spielerName, QStringLiteral("Lena"));
     QCOMPARE(env.shared.punkte, qint16(32767));
-    const QList<QAbstractButton*> knoepfe = aufrufer->findChildren<QAbstractButton*>();
-    for (QAbstractButton* b : knoepfe) {
-        if (aus.contains(b->objectName()))
-            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        else if (an.contains(b->objectName()))
-            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
-        else   // untouched: as the caller's load step left it
-            QCOMPARE(b->isEnabled(), b->objectName().endsWith(QLatin1String("Start")));
-    }
 }
 
+// A caller that cannot be found is a fault of the program: it is logged and
+// the child lands in the main menu; the program goes on.
 void tst_tresor::beendenOhneBekanntenAufrufer_data()
 {
     QTest::addColumn<QString>("kennung");
@@ -681,6 +674,7 @@ void tst_tresor::beendenOhneBekanntenAufrufer()
     QFETCH(QString, kennung);
     QFETCH(bool, registriert);
     TestEnv env;
+    env.nav().registerWindow(QStringLiteral("tumalStart"), [](Shared& s) { return new Hauptmenue(s); });
     if (registriert)
         env.nav().registerWindow(QStringLiteral("elefanten"),
                                  [](Shared& s) { return new Aufrufer(s, QStringLiteral("elefanten")); });
@@ -689,13 +683,13 @@ void tst_tresor::beendenOhneBekanntenAufrufer()
     QPointer<Tresor> t = oeffneTresor(env);
     QVERIFY(t);
     QSignalSpy ende(&env.nav(), &Navigator::programEnded);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown activity")));
     click(t, QStringLiteral("cmdBeenden"));
-    QCOMPARE(ende.size(), 1);
     QCOMPARE(env.shared.hscDatei, QStringLiteral("MEMORY.HSC"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     env.settle();
     QVERIFY(t.isNull());
-    QVERIFY(!env.nav().current());
+    QCOMPARE(ende.size(), 0);
+    QCOMPARE(env.nav().currentName(), QStringLiteral("tumalStart"));
 }
 
 void tst_tresor::beendenVorStartLaesstPunkte()
@@ -774,8 +768,7 @@ void tst_tresor::schliessanfrageWieBeenden()
     QWidget* aufrufer = env.nav().current();
     QVERIFY(aufrufer && aufrufer->isVisible());
     QVERIFY(!control<QWidget>(aufrufer, QStringLiteral("btnStart"))->isEnabled());
-    QVERIFY(control<QWidget>(aufrufer, QStringLiteral("btnNext"))->isEnabled());
-    QVERIFY(control<QWidget>(aufrufer, QStringLiteral("btnNochEinmal"))->isEnabled());
+    QCOMPARE(dynamic_cast<Aufrufer*>(aufrufer)->zurueck, 1);
     QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
     QCOMPARE(env.shared.spielerName, QStringLiteral("Lena"));
 }

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class Shared;
+
+// What every game window does alike: the load step, the name question and
+// the player's name display, the score display, the ENDE question, the help
+// and sound buttons, the close box, the highscore entry and the safe offer.
+//
+// A game derives from GameWindow, builds its controls, hands the shared ones
+// to the use...() functions and then runs loadStep(). It writes only its own
+// rules; a game that offers the safe also implements SafeCaller (backFromSafe).
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    // activityKey is the game's key in the ActivityCatalogue.
+    GameWindow(Shared& shared, const QString& activityKey, QWidget* parent = nullptr);
+
+    QString activityKey() const { return m_key; }
+
+    // Whether the load step sets modulKennung to the activity's key.
+    enum class ModuleKey { Set, Keep };
+
+    // The player's name as the games show it: the first eight characters,
+    // each upper-cased on its own (so "ß" stays one character).
+    static QString playerDisplayName(const QString& name);
+
+    // The whole text in the label: the label's font gets smaller (down to
+    // 6 pt) until the text fits its width.
+    static void fitText(QLabel* label, const QString& text, const QFont& font);
+
+public slots:
+    // ENDE: asks "Willst du das Spiel wirklich beenden?"; on Yes the game
+    // ends (endGame).
+    void endClicked();
+    // The help viewer over this window, on the text of modulKennung.
+    void helpClicked();
+
+protected:
+    Shared& shared() const { return m_shared; }
+
+    // --- wiring the shared controls (before loadStep) ----------------------
+    // Toggles soundAn and the caption; with pictures, also the icon.
+    void useSoundButton(QAbstractButton* button, const QString& pictureOn = QString(),
+                        const QString& pictureOff = QString());
+    void useHelpButton(QAbstractButton* button);
+    void useEndButton(QAbstractButton* button);
+    // The label that shows the player's name, fitted to its width; the
+    // label's font is the largest the name may have.
+    void usePlayerDisplay(QLabel* label);
+    void useScoreDisplay(QLabel* label);
+
+    // --- the load step --------------------------------------------------------
+    // The data folder becomes the current folder; the window is centred;
+    // modulKennung := the activity's key (unless kept, as the safe keeps its
+    // caller's); soundAn := -1; the sound button works only with a sound device.
+    void loadStep(ModuleKey moduleKey = ModuleKey::Set);
+
+    // --- the player and the score --------------------------------------------
+    // START: asks for the name if none is known; shows a name that is known.
+    void askNameIfUnknown();
+    // "Nächster": forgets the name and asks for a new one; an empty answer
+    // leaves the display as it was.
+    void askNextPlayer();
+    void showPlayer();
+    void showScore();
+
+    // --- the end of a game ----------------------------------------------------
+    // Enters spielerName and punkte into the game's highscore file (hscDatei).
+    void enterHighscore();
+    // Asks "Möchtest du nun den Tresor knacken?"; on Yes the safe replaces
+    // this window. True on Yes.
+    bool offerSafe();
+    // The child leaves the game: spielerName and punkte are emptied and the
+    // main menu opens. A game that has more to forget extends it.
+    virtual void endGame();
+    // The close box of the title bar: by default it asks like ENDE.
+    virtual void closeBoxPressed();
+
+    // --- help -----------------------------------------------------------------
+    // Opens the help viewer; with a key, modulKennung holds it while the
+    // viewer is open and gets its own value back when the viewer closes.
+    void openHelp(const QString& keyWhileOpen = QString());
+    bool helpOpen() const { return m_helpOpen; }
+    // Gives modulKennung its value back if the help viewer holds a key of its
+    // own (call before leaving the window while the viewer is open).
+    void endHelp();
+
+    // Lets the next close() through (a window opened outside the navigator).
+    void allowClose() { m_mayClose = true; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Shared& m_shared;
+    QString m_key;
+    QPointer<QAbstractButton> m_soundButton;
+    QPointer<QLabel> m_playerDisplay;
+    QPointer<QLabel> m_scoreDisplay;
+    QFont m_playerFont;
+    bool m_helpOpen = false;
+    bool m_helpHoldsKey = false;
+    QString m_keyBeforeHelp;
+    bool m_mayClose = false;
+};
