@@ -10,6 +10,7 @@
 #include "tumalInfo.h"
 #include "tumalStart.h"
 #include "tumalhelp.h"
+#include "Aufgabeneditor.h"
 
 namespace {
 template <typename Window>
@@ -31,4 +32,5 @@ void registerWindows(Navigator& navigator)
     add<tumalFixo>(navigator, "tumalFixo");
     add<elefanten>(navigator, "elefanten");
     add<Tresor>(navigator, "Tresor");
+    add<Aufgabeneditor>(navigator, "Aufgabeneditor");
 }

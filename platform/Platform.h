@@ -28,12 +28,14 @@ public:
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                              const QString& defaultText = QString()) = 0;
 
-    // File dialogs; filter in Qt form ("Aufgabendateien (*.afg)"), dir is the start folder.
-    // Cancelling gives "".
+    // File dialogs; filter in Qt form ("Aufgabendateien (*.afg)"), dir is the start folder
+    // (or a file to offer). Cancelling gives "". The save dialog asks before it
+    // names an existing file unless askBeforeReplacing is false (files that are
+    // replaced without a question, or only ever extended).
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& dir) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                 const QString& dir) = 0;
+                                 const QString& dir, bool askBeforeReplacing = true) = 0;
 
     // Wave effects: plays asynchronously; a new sound cuts off the one playing.
     // A missing or unplayable file is silence.

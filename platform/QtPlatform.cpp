@@ -126,9 +126,11 @@ QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QS
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                 const QString& dir)
+                                 const QString& dir, bool askBeforeReplacing)
 {
-    return QFileDialog::getSaveFileName(parent, title, dir, filter);
+    const QFileDialog::Options options =
+        askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(parent, title, dir, filter, nullptr, options);
 }
 
 void QtPlatform::playWave(const QString& filePath)

@@ -25,7 +25,7 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                         const QString& dir) override;
+                         const QString& dir, bool askBeforeReplacing = true) override;
     void playWave(const QString& filePath) override;
     int audioOutputCount() override;
     void midiCommand(const QString& command) override;

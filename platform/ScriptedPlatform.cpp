@@ -37,7 +37,7 @@ QString ScriptedPlatform::inputBox(QWidget*, const QString& prompt, const QStrin
 QString ScriptedPlatform::openFileName(QWidget*, const QString& title, const QString& filter,
                                        const QString& dir)
 {
-    fileDialogs.push_back({false, title, filter, dir});
+    fileDialogs.push_back({false, title, filter, dir, false});
     if (fileAnswers.empty())
         return QString();
     const QString s = fileAnswers.front();
@@ -46,9 +46,9 @@ QString ScriptedPlatform::openFileName(QWidget*, const QString& title, const QSt
 }
 
 QString ScriptedPlatform::saveFileName(QWidget*, const QString& title, const QString& filter,
-                                       const QString& dir)
+                                       const QString& dir, bool askBeforeReplacing)
 {
-    fileDialogs.push_back({true, title, filter, dir});
+    fileDialogs.push_back({true, title, filter, dir, askBeforeReplacing});
     if (fileAnswers.empty())
         return QString();
     const QString s = fileAnswers.front();

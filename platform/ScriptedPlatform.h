@@ -27,6 +27,7 @@ public:
         QString title;
         QString filter;
         QString dir;
+        bool askBeforeReplacing = false;   // save dialogs only
     };
 
     // --- the script -------------------------------------------------------
@@ -72,7 +73,7 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                         const QString& dir) override;
+                         const QString& dir, bool askBeforeReplacing = true) override;
     void playWave(const QString& filePath) override;
     int audioOutputCount() override { return audioOutputs; }
     void midiCommand(const QString& command) override { midiCommands << command; }

@@ -19,7 +19,7 @@ const QList<Activity>& ActivityCatalogue::all()
         {QStringLiteral("testuebung"), QStringLiteral("rechnen"), QString(),
          QStringLiteral("uebung.txt"), QStringLiteral("btnTest"), false},
         {QStringLiteral("editor"), QStringLiteral("Aufgabeneditor"), QString(),
-         QStringLiteral("editor.txt"), QStringLiteral("btnAufgabenEditor"), false},
+         QStringLiteral("editor.txt"), QStringLiteral("btnAufgabenEditor"), true},
         // The safe is offered by the games, never started from the menu.
         {QStringLiteral("tresor"), QStringLiteral("Tresor"), QStringLiteral("TRESOR.HSC"),
          QStringLiteral("tresor.txt"), QString(), true},

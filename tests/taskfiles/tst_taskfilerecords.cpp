@@ -5,6 +5,7 @@
 #include "ProtokollDaten.h"
 #include "Protokolldatei.h"
 #include "SatzDatei.h"
+#include "TaskTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,35 +22,9 @@
 
 Q_DECLARE_METATYPE(ProtokollSatz)
 
+using namespace TaskTest;
+
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
-}
-
-QByteArray blanks(int n) { return QByteArray(n, ' '); }
-
-// A task record laid out by hand.
-QByteArray aufgabe(const QByteArray& erste, const QByteArray& zweite, const QByteArray& op,
-                   const QByteArray& lsg, const QByteArray& kommentar)
-{
-    auto feld = [](QByteArray s, int w) { return s.left(w) + blanks(w - int(s.left(w).size())); };
-    return feld(erste, 3) + feld(zweite, 3) + feld(op, 1) + feld(lsg, 3) + feld(kommentar, 100);
-}
-
-QByteArray le16(qint16 v)
-{
-    return QByteArray(1, char(quint16(v) & 0xFF)) + QByteArray(1, char(quint16(v) >> 8));
-}
 
 ProtokollSatz beispielSatz()
 {
@@ -63,23 +38,6 @@ ProtokollSatz beispielSatz()
     s.richtig = 8;
     s.modus = QStringLiteral("ÜBUNG");
     return s;
-}
-
-// Runs f with writes limited to limit bytes per file (a full disk that even
-// root cannot pass).
-template <typename F>
-auto mitDateiGrenze(rlim_t limit, F f)
-{
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const auto result = f();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    return result;
 }
 
 // The child process of the concurrent-append test: appends count records
@@ -219,7 +177,7 @@ void tst_taskfilerecords::taskFileReading()
     QFETCH(int, rest);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.afg"));
-    writeAll(path, inhalt);
+    QVERIFY(writeAll(path, inhalt));
     const auto datei = Aufgabendatei::lese(path);
     QVERIFY(datei);
     QCOMPARE(datei->aufgaben.size(), gelesen);
@@ -251,7 +209,7 @@ void tst_taskfilerecords::taskFileProblems()
     else if (art == QLatin1String("link"))
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nirgends")), path));
     else if (art == QLatin1String("unreadable")) {
-        writeAll(path, aufgabe("1", "", "*", "1", ""));
+        QVERIFY(writeAll(path, aufgabe("1", "", "*", "1", "")));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (QFile(path).open(QIODevice::ReadOnly))
             QSKIP("running as root: permissions do not keep the file from being read");
@@ -266,7 +224,7 @@ void tst_taskfilerecords::taskFileIsReplacedWhole()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("test1.afg"));
-    writeAll(path, QByteArray(5 * 110, 'z'));   // longer than the new file
+    QVERIFY(writeAll(path, QByteArray(5 * 110, 'z')));   // longer than the new file
     const QList<AufgabenSatz> neu{{"7", "", "*", "35", "Tipp"}, {"", "6", ":", "4", ""}};
     QVERIFY(Aufgabendatei::schreibe(path, neu));
     QCOMPARE(readAll(path), aufgabe("7", "", "*", "35", "Tipp") + aufgabe("", "6", ":", "4", ""));
@@ -281,7 +239,7 @@ void tst_taskfilerecords::failedTaskSaveKeepsTheOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("test1.afg"));
     const QByteArray alt = aufgabe("1", "", "*", "5", "alt");
-    writeAll(path, alt);
+    QVERIFY(writeAll(path, alt));
     QList<AufgabenSatz> neu;
     for (int i = 0; i < 3; ++i)
         neu.append({QString::number(i), "", "*", "9", "neu"});
@@ -425,7 +383,7 @@ void tst_taskfilerecords::appendingExtends()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("klasse.pkl"));
     if (!vorher.isNull())
-        writeAll(path, vorher);
+        QVERIFY(writeAll(path, vorher));
     ProtokollSatz neu = beispielSatz();
     neu.name = QStringLiteral("NEU");
     QVERIFY(Protokolldatei::haengeAn(path, neu));
@@ -462,7 +420,7 @@ void tst_taskfilerecords::protocolFileReading()
         inhalt += s.bytes();
     }
     inhalt += QByteArray(rest, '#');
-    writeAll(path, inhalt);
+    QVERIFY(writeAll(path, inhalt));
     const auto datei = Protokolldatei::lese(path, 10);
     QVERIFY(datei);
     QCOMPARE(datei->saetze.size(), gelesen);
@@ -480,7 +438,7 @@ void tst_taskfilerecords::failedAppendKeepsEveryRecord()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("klasse.pkl"));
     const QByteArray zwei = beispielSatz().bytes() + beispielSatz().bytes();
-    writeAll(path, zwei);
+    QVERIFY(writeAll(path, zwei));
     QString fehler;
     const bool ok = mitDateiGrenze(120, [&] { return Protokolldatei::haengeAn(path, beispielSatz(), &fehler); });
     QVERIFY(!ok);
