@@ -45,7 +45,6 @@ QLineEdit* zahlFeld(QWidget* parent, const QString& name, int i, int maxLaenge, 
 
 Aufgabeneditor::Aufgabeneditor(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("editor"), parent)
-    , m_shared(shared)
 {
     for (int i = 0; i < editorZeilen; ++i)
         m_kommentarListe << QString();
@@ -173,7 +172,7 @@ void Aufgabeneditor::cmdNeu_Click()
 
 void Aufgabeneditor::cmdOpen_Click()
 {
-    Platform& p = m_shared.platform();
+    Platform& p = shared().platform();
     const QString datei = p.openFileName(this, QStringLiteral("Aufgabendatei öffnen"), filterAufgaben,
                                          Ablage::startOrdner(m_letzteDatei, Ablage::aufgabenOrdner()));
     if (datei.isEmpty())
@@ -197,7 +196,7 @@ void Aufgabeneditor::cmdOpen_Click()
         TBlsg[i]->setText(a.loesung);
         m_kommentarListe[i] = a.kommentar;
     }
-    m_shared.anzAufgaben = qint16(inhalt->aufgaben.size());
+    shared().anzAufgaben = qint16(inhalt->aufgaben.size());
     m_letzteDatei = datei;
     waehleZeile(0);
 
@@ -226,7 +225,7 @@ void Aufgabeneditor::cmdBearbeiten_Click()
 {
     sperre(false);
     m_zustand = EditorZustand::Bearbeiten;
-    const int zeile = ersteFreieZeile(m_shared.anzAufgaben);
+    const int zeile = ersteFreieZeile(shared().anzAufgaben);
     waehleZeile(zeile);
     TBersteZahl[zeile]->setFocus();
     cmdSpeichern->setEnabled(true);
@@ -235,15 +234,15 @@ void Aufgabeneditor::cmdBearbeiten_Click()
 void Aufgabeneditor::cmdSpeichern_Click()
 {
     const QList<AufgabenSatz> aufgaben = sammleAufgaben(zeilen());
-    m_shared.anzAufgaben = qint16(aufgaben.size());
+    shared().anzAufgaben = qint16(aufgaben.size());
     if (aufgaben.isEmpty()) {
-        m_shared.platform().messageBox(this, QStringLiteral("Es sind keine gültigen Aufgaben vorhanden."),
+        shared().platform().messageBox(this, QStringLiteral("Es sind keine gültigen Aufgaben vorhanden."),
                                        titelAchtung, MsgButtons::Ok, MsgIcon::None);
         return;
     }
     // The help text says that a file of the same name is replaced without a
     // question; the dialog does not ask either.
-    const QString gewaehlt = m_shared.platform().saveFileName(
+    const QString gewaehlt = shared().platform().saveFileName(
         this, QStringLiteral("Aufgabendatei speichern"), filterAufgaben,
         Ablage::startOrdner(m_letzteDatei, Ablage::aufgabenOrdner()), false);
     if (gewaehlt.isEmpty())
@@ -255,13 +254,13 @@ void Aufgabeneditor::cmdSpeichern_Click()
         return;
     }
     m_letzteDatei = datei;
-    m_shared.anzAufgaben = 0;
+    shared().anzAufgaben = 0;
 }
 
 void Aufgabeneditor::CmdBeenden_Click()
 {
     // Unsaved rows are lost, as the help text says; the child's name stays.
-    m_shared.navigator().switchTo(WindowNames::mainMenu());
+    shared().navigator().switchTo(WindowNames::mainMenu());
 }
 
 // --- the rows --------------------------------------------------------------------
@@ -272,7 +271,7 @@ void Aufgabeneditor::TBoperator_Enter(int i)
         TBzweiteZahl[i]->setFocus();
         return;
     }
-    m_shared.platform().messageBox(this, rechenzeichenMeldung(), titelAchtung, MsgButtons::Ok, MsgIcon::None);
+    shared().platform().messageBox(this, rechenzeichenMeldung(), titelAchtung, MsgButtons::Ok, MsgIcon::None);
     TBoperator[i]->clear();
     TBoperator[i]->setFocus();
 }
@@ -331,5 +330,5 @@ EditorZeilen Aufgabeneditor::zeilen() const
 
 void Aufgabeneditor::meldung(const QString& text)
 {
-    m_shared.platform().messageBox(this, text, titelAchtung, MsgButtons::Ok, MsgIcon::Exclamation);
+    shared().platform().messageBox(this, text, titelAchtung, MsgButtons::Ok, MsgIcon::Exclamation);
 }

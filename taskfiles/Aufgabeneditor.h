@@ -50,7 +50,6 @@ private:
     EditorZeilen zeilen() const;
     void meldung(const QString& text);
 
-    Shared& m_shared;   // (the same as shared(); kept short for the many uses)
 
     std::array<KlickLabel*, editorZeilen> LBaufgabenNummer{};
     std::array<QLineEdit*, editorZeilen> TBersteZahl{};
