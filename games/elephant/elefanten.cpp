@@ -297,10 +297,9 @@ void elefanten::btnNochEinmal_Click()
     btnNochEinmal->setEnabled(false);
     btnNext->setEnabled(false);
     raeumeAuf();
-    aufgabenZahl = 0;
+    m_spiel.neueRunde();
     m_shared.punkte = 0;
-    labelPunkte->setText(QStringLiteral("0"));
-    fehlerZahl = 0;
+    showScore();
     neueAufgabe();
 }
 
@@ -310,17 +309,15 @@ void elefanten::btnNext_Click()
     btnNochEinmal->setEnabled(false);
     btnNext->setEnabled(false);
     raeumeAuf();
-    aufgabenZahl = 0;
+    m_spiel.neueRunde();
     m_shared.punkte = 0;
-    labelPunkte->setText(QStringLiteral("0"));
-    fehlerZahl = 0;
+    showScore();
     askNextPlayer();
     neueAufgabe();
 }
 
 void elefanten::backFromSafe()
 {
-    // ready for another round of the same player or the next one
     btnStart->setEnabled(false);
     btnNext->setEnabled(true);
     btnNochEinmal->setEnabled(true);
@@ -330,12 +327,8 @@ void elefanten::backFromSafe()
 
 void elefanten::neueAufgabe()
 {
-    aufgabenZahl = qint16(aufgabenZahl + 1);
-    const ElefantenAufgabe a = zieheAufgabe(m_shared.platform());
-    anzahlElefanten = a.anzahlElefanten;
-    aepfelJeElefant = a.aepfelJeElefant;
-    aepfelGesamt = a.aepfelGesamt();
-    for (int i = 0; i < anzahlElefanten; ++i) {
+    m_spiel.neueAufgabe(zieheAufgabe(m_shared.platform()));
+    for (int i = 0; i < m_spiel.anzahlElefanten(); ++i) {
         elefant[i]->setPixmap(ele->pixmap());
         elefant[i]->show();
         trog[i]->show();
@@ -345,7 +338,7 @@ void elefanten::neueAufgabe()
             box->setEnabled(true);
         }
     }
-    zeigeInfo(ElefantenText::aufgabe(aepfelJeElefant));
+    zeigeInfo(ElefantenText::aufgabe(m_spiel.aepfelJeElefant()));
 }
 
 void elefanten::kaestchenKlick(int k, int i)
@@ -356,37 +349,34 @@ void elefanten::kaestchenKlick(int k, int i)
     if (k == 1)
         SSCommand1->setEnabled(true);
     ApfelKaestchen* box = karotte[k - 1][i];
-    if (!box->istVoll()) {
+    m_spiel.kaestchenGeklickt(k, box->istVoll());
+    if (!box->istVoll())
         box->fuelle(apfel->pixmap());
-        gefuettert[k] = qint16(gefuettert[k] + 1);
-    } else {
+    else
         box->leere();
-        gefuettert[k] = qint16(gefuettert[k] - 1);
-    }
 }
 
 void elefanten::SSCommand1_Click()
 {
-    if (verteilungRichtig(gefuettert, anzahlElefanten, aepfelJeElefant)) {
+    const ElefantenSpiel::Bewertung b = m_spiel.pruefeVerteilung();
+    if (b.antwort == ElefantenSpiel::Antwort::Richtig) {
         sound(QStringLiteral("dingwhop.wav"));
         zeigeInfo(ElefantenText::plusaufgabe());
         SSCommand1->setEnabled(false);
-        m_shared.punkte = addierePunkte(m_shared.punkte, punkteFuerVerteilung(fehlerZahl));
-        showScore();
+        punkteDazu(b.punkte);
         for (auto& reihe : karotte)
             for (ApfelKaestchen* box : reihe)
                 box->setEnabled(false);
         zeigePlusaufgabe();
     } else {
         sound(QStringLiteral("drgnet.wav"));
-        zeigeInfo(ElefantenText::verteilungFalsch(aepfelJeElefant));
-        fehlerZahl = qint16(fehlerZahl + 1);
+        zeigeInfo(ElefantenText::verteilungFalsch(m_spiel.aepfelJeElefant()));
     }
 }
 
 void elefanten::zeigePlusaufgabe()
 {
-    const int n = anzahlElefanten;
+    const int n = m_spiel.anzahlElefanten();
     for (int i = 0; i < n; ++i)
         plusAufg[i]->show();
     for (int i = 0; i < n - 1; ++i)
@@ -406,9 +396,9 @@ void elefanten::zeigePlusaufgabe()
 void elefanten::summandEingabe(int i)
 {
     QLineEdit* box = plusAufg[i];
-    if (eintragRichtig(box->text(), aepfelJeElefant)) {
+    if (m_spiel.summandEingabe(box->text()).antwort == ElefantenSpiel::Antwort::Richtig) {
         box->setReadOnly(true);
-        if (i >= anzahlElefanten - 1) {
+        if (m_spiel.zustand() == ElefantenSpiel::Zustand::Summe) {
             TextLsgPlus->setReadOnly(false);
             TextLsgPlus->setEnabled(true);
             TextLsgPlus->setFocus();
@@ -425,10 +415,10 @@ void elefanten::summandEingabe(int i)
 
 void elefanten::summeEingabe()
 {
-    if (eintragRichtig(TextLsgPlus->text(), aepfelGesamt)) {
+    const ElefantenSpiel::Bewertung b = m_spiel.summeEingabe(TextLsgPlus->text());
+    if (b.antwort == ElefantenSpiel::Antwort::Richtig) {
         sound(QStringLiteral("dingwhop.wav"));
-        m_shared.punkte = addierePunkte(m_shared.punkte, punkteFuerErgebnis(fehlerZahl, bonusPunkte));
-        showScore();
+        punkteDazu(b.punkte);
         TextLsgPlus->setEnabled(false);
         zeigeInfo(ElefantenText::malaufgabe());
         zeigeMalaufgabe();
@@ -436,32 +426,31 @@ void elefanten::summeEingabe()
     }
     sound(QStringLiteral("drgnet.wav"));
     TextLsgPlus->setReadOnly(false);
-    if (falschesErgebnis(fehlerZahl, bonusPunkte) == NachFehler::NochEinmal) {
+    if (b.antwort == ElefantenSpiel::Antwort::Falsch) {
         zeigeInfo(ElefantenText::leiderFalsch());
         TextLsgPlus->clear();
         return;
     }
     zeigeInfo(ElefantenText::wirdGeloest());
     TextLsgPlus->setEnabled(false);
-    for (int i = 0; i < anzahlElefanten; ++i)
+    for (int i = 0; i < m_spiel.anzahlElefanten(); ++i)
         plusAufg[i]->clear();
     Timer1->start(animationsTakt);
 }
 
 void elefanten::Timer1_Timer()
 {
-    if (animationsSchritt < anzahlElefanten && animationsSchritt < elefantenMax) {
+    if (m_spiel.plusSchritt()) {
+        const int schritt = m_spiel.animationsSchritt();
         sound(QStringLiteral("dingding.wav"));
-        plusAufg[animationsSchritt]->setText(zahl(aepfelJeElefant));
-        roterHintergrund(plusAufg[animationsSchritt]);
+        plusAufg[schritt - 1]->setText(zahl(m_spiel.aepfelJeElefant()));
+        roterHintergrund(plusAufg[schritt - 1]);
         roterHintergrund(TextLsgPlus);
-        animationsSchritt = qint16(animationsSchritt + 1);
-        TextLsgPlus->setText(zahl(animationsSchritt * aepfelJeElefant));
+        TextLsgPlus->setText(zahl(schritt * m_spiel.aepfelJeElefant()));
         return;
     }
     Timer1->stop();
     Timer1->setInterval(0);
-    animationsSchritt = 0;
     zeigeInfo(ElefantenText::malaufgabe());
     zeigeMalaufgabe();
 }
@@ -481,7 +470,7 @@ void elefanten::zeigeMalaufgabe()
 
 void elefanten::faktor1Eingabe()
 {
-    if (eintragRichtig(faktor1->text(), anzahlElefanten)) {
+    if (m_spiel.faktor1Eingabe(faktor1->text()).antwort == ElefantenSpiel::Antwort::Richtig) {
         faktor1->setReadOnly(true);
         faktor2->setReadOnly(false);
         faktor2->setFocus();
@@ -494,7 +483,7 @@ void elefanten::faktor1Eingabe()
 
 void elefanten::faktor2Eingabe()
 {
-    if (eintragRichtig(faktor2->text(), aepfelJeElefant)) {
+    if (m_spiel.faktor2Eingabe(faktor2->text()).antwort == ElefantenSpiel::Antwort::Richtig) {
         faktor2->setReadOnly(true);
         lsgMal->setReadOnly(false);
         lsgMal->setEnabled(true);
@@ -508,16 +497,16 @@ void elefanten::faktor2Eingabe()
 
 void elefanten::produktEingabe()
 {
-    if (eintragRichtig(lsgMal->text(), aepfelGesamt)) {
+    const ElefantenSpiel::Bewertung b = m_spiel.produktEingabe(lsgMal->text());
+    if (b.antwort == ElefantenSpiel::Antwort::Richtig) {
         sound(QStringLiteral("dingwhop.wav"));
-        m_shared.punkte = addierePunkte(m_shared.punkte, punkteFuerErgebnis(fehlerZahl, bonusPunkte));
-        showScore();
+        punkteDazu(b.punkte);
         lsgMal->setEnabled(false);
         aufgabeFertig();
         return;
     }
     sound(QStringLiteral("drgnet.wav"));
-    if (falschesErgebnis(fehlerZahl, bonusPunkte) == NachFehler::NochEinmal) {
+    if (b.antwort == ElefantenSpiel::Antwort::Falsch) {
         zeigeInfo(ElefantenText::leiderFalsch());
         lsgMal->clear();
         return;
@@ -535,23 +524,22 @@ void elefanten::produktEingabe()
 
 void elefanten::Timer2_Timer()
 {
-    if (animationsSchritt < anzahlElefanten) {
-        animationsSchritt = qint16(animationsSchritt + 1);
+    if (m_spiel.malSchritt()) {
+        const int schritt = m_spiel.animationsSchritt();
         sound(QStringLiteral("dingding.wav"));
-        faktor1->setText(zahl(animationsSchritt));
-        faktor2->setText(zahl(aepfelJeElefant));
-        lsgMal->setText(zahl(animationsSchritt * aepfelJeElefant));
+        faktor1->setText(zahl(schritt));
+        faktor2->setText(zahl(m_spiel.aepfelJeElefant()));
+        lsgMal->setText(zahl(schritt * m_spiel.aepfelJeElefant()));
         return;
     }
     Timer2->stop();
     Timer2->setInterval(0);
-    animationsSchritt = 0;
     aufgabeFertig();
 }
 
 void elefanten::aufgabeFertig()
 {
-    if (aufgabenZahl >= aufgabenJeRunde) {
+    if (m_spiel.zustand() == ElefantenSpiel::Zustand::RundeZuEnde) {
         rundeZuEnde();
         return;
     }
@@ -562,11 +550,17 @@ void elefanten::aufgabeFertig()
 void elefanten::rundeZuEnde()
 {
     sound(QStringLiteral("tada.wav"));
-    zeigeInfo(ElefantenText::rundeZuEnde(aufgabenZahl));
+    zeigeInfo(ElefantenText::rundeZuEnde(m_spiel.aufgabenZahl()));
     enterHighscore();
     btnNext->setEnabled(true);
     btnNochEinmal->setEnabled(true);
     offerSafe();
+}
+
+void elefanten::punkteDazu(int zuwachs)
+{
+    m_shared.punkte = addierePunkte(m_shared.punkte, zuwachs);
+    showScore();
 }
 
 void elefanten::raeumeAuf()
@@ -582,7 +576,6 @@ void elefanten::raeumeAuf()
     TextLsgPlus->hide();
     TextLsgPlus->clear();
     normalerHintergrund(TextLsgPlus);
-    gefuettert.fill(0);
     for (int i = 0; i < elefantenMax; ++i) {
         plusAufg[i]->hide();
         plusAufg[i]->clear();
@@ -612,23 +605,22 @@ bool elefanten::eventFilter(QObject* watched, QEvent* event)
     infoLeeren();
     if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter)
         return false;   // the box takes the character (or ignores it when locked)
-    // A locked (or disabled) box holds an answer already taken, or none the
-    // child could type: Enter there checks nothing, so that a done stage can
+    // Enter checks a box only in its own stage: an answer already taken can
     // neither be reopened nor score a second time.
-    if (box->isReadOnly() || !box->isEnabled())
-        return true;
+    using Feld = ElefantenSpiel::Feld;
     for (int i = 0; i < elefantenMax; ++i)
         if (box == plusAufg[i]) {
-            summandEingabe(i);
+            if (m_spiel.nimmtEingabe(Feld::Summand, i))
+                summandEingabe(i);
             return true;
         }
-    if (box == TextLsgPlus)
+    if (box == TextLsgPlus && m_spiel.nimmtEingabe(Feld::Summe))
         summeEingabe();
-    else if (box == faktor1)
+    else if (box == faktor1 && m_spiel.nimmtEingabe(Feld::Faktor1))
         faktor1Eingabe();
-    else if (box == faktor2)
+    else if (box == faktor2 && m_spiel.nimmtEingabe(Feld::Faktor2))
         faktor2Eingabe();
-    else if (box == lsgMal)
+    else if (box == lsgMal && m_spiel.nimmtEingabe(Feld::Produkt))
         produktEingabe();
     return true;
 }

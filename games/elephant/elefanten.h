@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ElefantenRegeln.h"
+#include "ElefantenSpiel.h"
 #include "GameWindow.h"
 #include "SafeCaller.h"
 
@@ -24,6 +24,55 @@ class elefanten : public GameWindow, public SafeCaller {
     Q_OBJECT
 public:
     explicit elefanten(Shared& shared, QWidget* parent = nullptr);
+
+    // The state of the game; the controls carry their names as objectName.
+    const ElefantenSpiel& spiel() const { return m_spiel; }
+    bool lampeAn() const { return m_lampeAn; }
+
+    // Back from the safe: ready for another round, not for a fresh start.
+    void backFromSafe() override;
+
+public slots:
+    void btnStart_Click();
+    void SSCommand1_Click();
+    void btnNextAufg_Click();
+    void btnNochEinmal_Click();
+    void btnNext_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Box i (0..5) of elephant k (1..6).
+    void kaestchenKlick(int k, int i);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void baueFenster();
+    void baueElefanten();
+    void baueRechenreihen();
+    void baueKnoepfe();
+
+    void neueAufgabe();
+    void zeigePlusaufgabe();
+    void zeigeMalaufgabe();
+    void raeumeAuf();
+    void rundeZuEnde();
+    void aufgabeFertig();
+    void punkteDazu(int zuwachs);
+
+    void summandEingabe(int i);
+    void summeEingabe();
+    void faktor1Eingabe();
+    void faktor2Eingabe();
+    void produktEingabe();
+
+    void zeigeInfo(const QString& text);   // a message: the lamp lights
+    void infoLeeren();                     // empty info line, lamp out
+    void setzeLampe(bool an);
+    void normalerHintergrund(QLineEdit* box);
+    void roterHintergrund(QLineEdit* box);
+    void sound(const QString& datei);
 
     // --- the controls --------------------------------------------------------
     QLabel* labelInfo = nullptr;   // the info line
@@ -70,61 +119,8 @@ public:
     QTimer* Timer1 = nullptr;     // the addition's solving animation
     QTimer* Timer2 = nullptr;     // the multiplication's solving animation
 
-    // --- the state of the game -------------------------------------------------
-    qint16 anzahlElefanten = 0;
-    qint16 aepfelJeElefant = 0;
-    qint16 bonusPunkte = 0;
-    qint16 aepfelGesamt = 0;
-    std::array<qint16, elefantenMax + 1> gefuettert{};   // by elephant 1..6
-    qint16 animationsSchritt = 0;
-    qint16 fehlerZahl = 0;
-    qint16 aufgabenZahl = 0;
-
-    bool lampeAn() const { return m_lampeAn; }
-
-public slots:
-    void btnStart_Click();
-    void SSCommand1_Click();
-    void btnNextAufg_Click();
-    void btnNochEinmal_Click();
-    void btnNext_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-
-    // Box i (0..5) of elephant k (1..6).
-    void kaestchenKlick(int k, int i);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void backFromSafe() override;
-
-private:
-    void baueFenster();
-    void baueElefanten();
-    void baueRechenreihen();
-    void baueKnoepfe();
-
-    void neueAufgabe();
-    void zeigePlusaufgabe();
-    void zeigeMalaufgabe();
-    void raeumeAuf();
-    void rundeZuEnde();
-    void aufgabeFertig();
-
-    void summandEingabe(int i);
-    void summeEingabe();
-    void faktor1Eingabe();
-    void faktor2Eingabe();
-    void produktEingabe();
-
-    void zeigeInfo(const QString& text);   // a message: the lamp lights
-    void infoLeeren();                     // empty info line, lamp out
-    void setzeLampe(bool an);
-    void normalerHintergrund(QLineEdit* box);
-    void roterHintergrund(QLineEdit* box);
-    void sound(const QString& datei);
-
-    Shared& m_shared;   // the same as shared(), for the rules
+    Shared& m_shared;
+    ElefantenSpiel m_spiel;
     bool m_lampeAn = false;
     QPalette m_eingabePalette;
 };

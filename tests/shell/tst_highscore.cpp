@@ -1,4 +1,5 @@
 #include "Highscore.h"
+#include "HighscoreBytes.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -12,36 +13,15 @@
 
 namespace {
 
-// A record as the file layout defines it, built byte by byte.
-QByteArray rec(const QByteArray& name10, qint16 score)
-{
-    Q_ASSERT(name10.size() == 10);
-    QByteArray r = name10;
-    r.append(char(quint16(score) & 0xff));
-    r.append(char(quint16(score) >> 8));
-    return r;
-}
+using HighscoreBytes::file;
+using HighscoreBytes::record;
 
-QByteArray leer() { return rec(QByteArray(10, ' '), 0); }
-
-QByteArray pad(const QByteArray& name) { return name + QByteArray(10 - name.size(), ' '); }
-
-// A list of (name, score) as file bytes, filled up with empty rows to `rows`.
 QByteArray liste(const QList<std::pair<QByteArray, int>>& entries, int rows = 8)
 {
-    QByteArray out;
-    for (const auto& [n, s] : entries)
-        out += rec(pad(n), qint16(s));
-    while (out.size() < rows * 12)
-        out += leer();
-    return out;
+    return file(entries, rows);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readAll(const QString& path) { return HighscoreBytes::read(path); }
 
 void writeAll(const QString& path, const QByteArray& data)
 {
@@ -109,15 +89,15 @@ void tst_highscore::entering_data()
         << liste({{"ALT", 50}}) << QStringLiteral("neu") << -5 << liste({{"ALT", 50}});
     QTest::newRow("negative score into an empty file stands first")
         << QByteArray() << QStringLiteral("neu") << -300
-        << (rec(pad("NEU"), -300) + liste({}, 7));
+        << (record("NEU", -300) + liste({}, 7));
     QTest::newRow("negative scores sort below empty rows")
-        << (rec(pad("M"), -1) + rec(pad("N"), -20)) << QStringLiteral("neu") << -7
+        << (record("M", -1) + record("N", -20)) << QStringLiteral("neu") << -7
         << liste({{"M", -1}, {"NEU", -7}, {"N", -20}});
     QTest::newRow("extremes of 16 bits")
         << QByteArray() << QStringLiteral("max") << 32767
         << liste({{"MAX", 32767}});
     QTest::newRow("stored names are upper-cased again on rewrite")
-        << (rec(pad("klein"), 9)) << QStringLiteral("x") << 1
+        << (record("klein", 9)) << QStringLiteral("x") << 1
         << liste({{"KLEIN", 9}, {"X", 1}});
 }
 
@@ -168,7 +148,7 @@ void tst_highscore::names()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MEMORY.HSC"));
     QVERIFY(highscoreEintragen(path, name, 7));
-    QCOMPARE(readAll(path).left(12), rec(stored, 7));
+    QCOMPARE(readAll(path).left(12), record(stored, 7));
 }
 
 void tst_highscore::oddFileSizes_data()
@@ -180,10 +160,10 @@ void tst_highscore::oddFileSizes_data()
     auto records = [](int count, int firstScore) {
         QByteArray out;
         for (int i = 0; i < count; ++i)
-            out += rec(pad("P" + QByteArray::number(i)), qint16(firstScore - i));
+            out += record("P" + QByteArray::number(i), qint16(firstScore - i));
         return out;
     };
-    const QByteArray neu = rec(pad("NEU"), 150);
+    const QByteArray neu = record("NEU", 150);
 
     QTest::newRow("0 bytes") << QByteArray() << (neu + liste({}, 7))
                              << QStringList(8, QStringLiteral("0"));
@@ -210,10 +190,10 @@ void tst_highscore::oddFileSizes_data()
     // (198 down to 184; the new 150 is not among them).
     QByteArray hundred;
     for (int i = 0; i < 100; ++i)
-        hundred += rec(pad("Q" + QByteArray::number(i)), qint16(i * 2));
+        hundred += record("Q" + QByteArray::number(i), qint16(i * 2));
     QByteArray best;
     for (int i = 99; i > 91; --i)
-        best += rec(pad("Q" + QByteArray::number(i)), qint16(i * 2));
+        best += record("Q" + QByteArray::number(i), qint16(i * 2));
     QTest::newRow("1200 bytes: 100 records, the best eight of all")
         << hundred << best
         << QStringList{QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
@@ -246,7 +226,7 @@ void tst_highscore::readingTheList()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("RECHNER.HSC"));
-    writeAll(path, rec("J\xd6RG \xdf    ", -42) + rec(pad("LISA"), 300));
+    writeAll(path, record("J\xd6RG \xdf    ", -42) + record("LISA", 300));
     const QList<HighscoreEintrag> rows = highscoreLesen(path);
     QCOMPARE(rows.size(), 8);
     QCOMPARE(rows[0].name, QStringLiteral("JÖRG ß    "));

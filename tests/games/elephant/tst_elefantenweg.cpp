@@ -2,14 +2,14 @@
 // the safe game as the reward, back to the elephants, and home again.
 
 #include "ApfelKaestchen.h"
-#include "KlickLabel.h"
+#include "HighscoreBytes.h"
+#include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "Ui.h"
 #include "elefanten.h"
 #include "tumalStart.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +20,7 @@ namespace {
 
 double bruch(int v)   // Int(5 * r) + 2 = v
 {
-    return (v - 2) / 5.0 + 0.05;
-}
-
-double tierBruch(int symbol)   // Int(6 * r) + 1 = symbol
-{
-    return (symbol - 1) / 6.0 + 0.05;
+    return fractionFor(v, 5, 2);
 }
 
 void tippe(QWidget* w, const QString& name, int zahl)
@@ -52,30 +47,6 @@ void spieleAufgabe(QWidget* w, int n, int a, int falscheSummen)
     tippe(w, QStringLiteral("faktor1"), n);
     tippe(w, QStringLiteral("faktor2"), a);
     tippe(w, QStringLiteral("lsgMal"), n * a);
-}
-
-QByteArray hscSatz(const QByteArray& name, qint16 punkte)
-{
-    QByteArray satz = name.leftJustified(10, ' ');
-    satz.append(char(punkte & 0xff));
-    satz.append(char((punkte >> 8) & 0xff));
-    return satz;
-}
-
-QByteArray hscDatei(const QByteArray& name, qint16 punkte)
-{
-    QByteArray datei = hscSatz(name, punkte);
-    for (int i = 1; i < 8; ++i)
-        datei += hscSatz(QByteArray(), 0);
-    return datei;
-}
-
-QByteArray leseDatei(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
 }
 
 } // namespace
@@ -128,25 +99,14 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
     QVERIFY(tresor);
     QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
 
-    const int kombination[4] = {3, 2, 5, 1};   // Hase, Ente, Kroko, Dino
-    env.platform.pushRandom({tierBruch(3), tierBruch(2), tierBruch(5), tierBruch(1)});
-    click(tresor, QStringLiteral("cmdStart"));
+    SafeRound::crackInRowOne(env, tresor, {3, 2, 5, 1}, 35);   // Hase, Ente, Kroko, Dino
     QVERIFY(env.platform.inputs.size() == 1);   // the name is known: no second question
-    const char* tiere[] = {"", "Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
-    for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(control<KlickLabel>(tresor, QLatin1String(tiere[kombination[i]])), Qt::LeftButton);
-        QTest::mouseClick(tresor->lblV[0][i], Qt::LeftButton);
-        QCOMPARE(int(tresor->zellenWert(1, i + 1)), kombination[i]);
-    }
-    for (int s = 0; s < 35; ++s)
-        tresor->Timer1_Timer();
-    click(tresor, QStringLiteral("cmdVergleichen"));
     QVERIFY(tresor->geknackt());
     const qint16 tresorPunkte = 20000;   // row 1 after 35 seconds: 7000 / 35 * 100
     QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
 
     // --- Beenden: the elephants again, ready for another round ----------------------
-    click(tresor, QStringLiteral("cmdBeenden"));
+    SafeRound::leave(tresor);
     env.settle();
     QCOMPARE(nav.currentName(), QStringLiteral("elefanten"));
     ele = nav.current();
@@ -168,8 +128,10 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
 
     // --- the two highscore files, byte by byte ---------------------------------------
     const QByteArray jOErg("J\xD6RG");   // Windows-1252
-    QCOMPARE(leseDatei(env.shared.userFile(QStringLiteral("ELEFANT.HSC"))), hscDatei(jOErg, elefantenPunkte));
-    QCOMPARE(leseDatei(env.shared.userFile(QStringLiteral("TRESOR.HSC"))), hscDatei(jOErg, tresorPunkte));
+    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("ELEFANT.HSC"))),
+             HighscoreBytes::firstEntry(jOErg, elefantenPunkte));
+    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("TRESOR.HSC"))),
+             HighscoreBytes::firstEntry(jOErg, tresorPunkte));
 }
 
 QTEST_MAIN(tst_elefantenweg)

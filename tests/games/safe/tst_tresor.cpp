@@ -1,4 +1,5 @@
 #include "KlickLabel.h"
+#include "RandomFractions.h"
 #include "SafeCaller.h"
 #include "TestSupport.h"
 #include "Tresor.h"
@@ -30,7 +31,7 @@ TresorReihe reihe(int a, int b, int c, int d)
 void skriptKombination(ScriptedPlatform& p, const TresorReihe& k)
 {
     for (qint16 s : k)
-        p.randomFractions.push_back((s - 1 + 0.5) / 6.0);
+        p.randomFractions.push_back(fractionFor(s, 6, 1));
 }
 
 // Opens the safe as a caller does: through the navigator.
