@@ -1,5 +1,6 @@
 #include "AppSetup.h"
 
+#include "Look.h"
 #include "Ui.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ void installTranslationsAndFonts(QApplication& app)
         QApplication::installTranslator(qtTranslator);
 
     installFontSubstitutes();
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(FontFamily::msSansSerif);
     f.setPointSizeF(8.25);
     f.setBold(true);
     QApplication::setFont(f);

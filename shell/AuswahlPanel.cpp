@@ -1,5 +1,6 @@
 #include "AuswahlPanel.h"
 
+#include "Look.h"
 #include "Twips.h"
 #include "Ui.h"
 
@@ -7,11 +8,6 @@
 #include <QPushButton>
 
 namespace {
-const QColor hellgelb(0xFF, 0xFF, 0x80);
-const QColor hellgrau(0xC0, 0xC0, 0xC0);
-const QColor grau(0x80, 0x80, 0x80);
-const QColor rot(0xFF, 0x00, 0x00);
-const QColor gelb(0xFF, 0xFF, 0x00);
 
 struct BoxDef {
     QStringList zeilen;   // first line clickable, the others display only
@@ -89,7 +85,7 @@ AuswahlPanel::AuswahlPanel(QWidget* parent)
     setObjectName(QStringLiteral("PBauswahl"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    setBackground(this, grau);
+    setBackground(this, Colour::darkGrey);
     resize(tw(panelBreite), tw(panelHoehe));
 
     for (int s = 0; s < spaltenAnzahl; ++s)
@@ -109,7 +105,7 @@ AuswahlPanel::AuswahlPanel(QWidget* parent)
         QPushButton* b = makeButton(this, QLatin1String(name), QString::fromUtf8(text),
                                     twRect(links, oben, spaltenBreite, 450));
         b->setFont(knopfFont);
-        setBackground(b, hellgrau);
+        setBackground(b, Colour::windowGrey);
         oben += 450 + 120;
         return b;
     };
@@ -138,7 +134,7 @@ void AuswahlPanel::baueSpalte(int s)
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape->setLineWidth(1);
     shape->setGeometry(twRect(links, rand_, spaltenBreite, kopfHoehe));
-    setBackground(shape, grau);
+    setBackground(shape, Colour::darkGrey);
     m_shape[s] = shape;
 
     auto* titel = makeLabel(shape, QLatin1String(def.titelName), QLatin1String(def.titel),
@@ -155,8 +151,8 @@ void AuswahlPanel::baueSpalte(int s)
     m_frage[s] = frage;
 
     for (QLabel* l : {titel, frage}) {
-        setBackground(l, hellgrau);
-        setForeground(l, grau);
+        setBackground(l, Colour::windowGrey);
+        setForeground(l, Colour::darkGrey);
     }
 
     QVector<QFrame*>& boxVec = s == Multi1x1 ? PBmulti1x1 : s == Zehnerzahlen ? zehn : s == Reihen ? reihen : bis20x20;
@@ -172,10 +168,10 @@ void AuswahlPanel::baueSpalte(int s)
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
         box->setLineWidth(1);
         box->setGeometry(twRect(links, oben, spaltenBreite, b.hoehe));
-        setBackground(box, hellgrau);
+        setBackground(box, Colour::windowGrey);
         // Inactive columns keep their sample lines readable, in grey.
         QPalette pal = box->palette();
-        pal.setColor(QPalette::Disabled, QPalette::WindowText, grau);
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, Colour::darkGrey);
         box->setPalette(pal);
         box->setEnabled(false);
 
@@ -244,13 +240,13 @@ void AuswahlPanel::oeffneSpalte(int spalte)
         const bool gewaehlt = s == spalte;
         for (QFrame* box : boxen(s)) {
             box->setEnabled(gewaehlt);
-            setBackground(box, gewaehlt ? hellgelb : hellgrau);
+            setBackground(box, gewaehlt ? Colour::lightYellow : Colour::windowGrey);
         }
         for (QLabel* l : {m_titel[s], m_frage[s]}) {
-            setBackground(l, gewaehlt ? rot : hellgrau);
-            setForeground(l, gewaehlt ? gelb : grau);
+            setBackground(l, gewaehlt ? Colour::red : Colour::windowGrey);
+            setForeground(l, gewaehlt ? Colour::yellow : Colour::darkGrey);
         }
-        setBackground(m_shape[s], gewaehlt ? gelb : grau);
+        setBackground(m_shape[s], gewaehlt ? Colour::yellow : Colour::darkGrey);
     }
     m_offeneSpalte = spalte;
     show();
@@ -261,7 +257,7 @@ void AuswahlPanel::markiereBox(int spalte, int index)
 {
     const QVector<QFrame*>& b = boxen(spalte);
     for (QFrame* box : b)
-        setBackground(box, hellgelb);
+        setBackground(box, Colour::lightYellow);
     if (index >= 0 && index < b.size())
-        setBackground(b[index], rot);
+        setBackground(b[index], Colour::red);
 }

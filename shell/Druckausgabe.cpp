@@ -1,5 +1,6 @@
 #include "Druckausgabe.h"
 
+#include "Look.h"
 #include "Platform.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@
 
 QFont Druckausgabe::druckSchrift(qreal punkt)
 {
-    QFont f(QStringLiteral("Courier New"));
+    QFont f(FontFamily::courierNew);
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setPointSizeF(punkt);

@@ -1,5 +1,6 @@
 #include "Ui.h"
 
+#include "Look.h"
 #include "Twips.h"
 
 #include <QFile>
@@ -29,11 +30,11 @@ void setupFixedWindow(QWidget* window, const QString& objectName, const QString&
 void installFontSubstitutes()
 {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+    QFont::insertSubstitutions(FontFamily::msSansSerif, sans);
+    QFont::insertSubstitutions(FontFamily::arial, sans);
+    QFont::insertSubstitutions(FontFamily::timesNewRoman,
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+    QFont::insertSubstitutions(FontFamily::courierNew,
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 

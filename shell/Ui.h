@@ -9,6 +9,7 @@
 #include <QString>
 #include <QToolButton>
 
+#include "Look.h"
 #include "Twips.h"
 
 
@@ -33,7 +34,7 @@ void installFontSubstitutes();
 QFont uiFont(const QString& family, double pointSize, bool bold);
 inline QFont msSansSerif(double pointSize = 8.25, bool bold = true)
 {
-    return uiFont(QStringLiteral("MS Sans Serif"), pointSize, bold);
+    return uiFont(FontFamily::msSansSerif, pointSize, bold);
 }
 
 // Raised three-dimensional panel with a centred caption (also used for

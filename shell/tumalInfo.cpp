@@ -1,5 +1,6 @@
 #include "tumalInfo.h"
 
+#include "Look.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -123,7 +124,7 @@ tumalInfo::tumalInfo(Shared& shared, QWidget* parent)
     Rahmen->setStyleSheet(QStringLiteral(
         "QFrame#Rahmen { border: 3px solid #0000c0; border-radius: 10px; background: #f3f6ff; }"));
 
-    const QFont titleFont = uiFont(QStringLiteral("Times New Roman"), 24.75, true);
+    const QFont titleFont = uiFont(FontFamily::timesNewRoman, 24.75, true);
     lblKarubo = makeLabel(Inhalt, QStringLiteral("lblKarubo"), QStringLiteral("KARUBO"),
                           QRect(16, 12, 488, 48));
     lblVersion = makeLabel(Inhalt, QStringLiteral("lblVersion"), QStringLiteral("Tumal V4.0"),
@@ -136,13 +137,13 @@ tumalInfo::tumalInfo(Shared& shared, QWidget* parent)
     lblUntertitel = makeLabel(Inhalt, QStringLiteral("lblUntertitel"),
                               QStringLiteral("Multiplizieren und Dividieren lernen und üben"),
                               QRect(16, 110, 488, 26));
-    lblUntertitel->setFont(uiFont(QStringLiteral("Times New Roman"), 12, false));
+    lblUntertitel->setFont(uiFont(FontFamily::timesNewRoman, 12, false));
     lblUntertitel->setAlignment(Qt::AlignCenter);
     setForeground(lblUntertitel, textGrey);
 
     // What the maker tells about itself.
-    const QFont headFont = uiFont(QStringLiteral("Arial"), 11, true);
-    const QFont bodyFont = uiFont(QStringLiteral("Arial"), 10, false);
+    const QFont headFont = uiFont(FontFamily::arial, 11, true);
+    const QFont bodyFont = uiFont(FontFamily::arial, 10, false);
     lblKontaktTitel = textLabel(Inhalt, QStringLiteral("lblKontaktTitel"),
                                 QStringLiteral("So erreichst du uns"), QRect(0, 176, 250, 22),
                                 headFont, accent);

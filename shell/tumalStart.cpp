@@ -2,6 +2,7 @@
 
 #include "ActivityCatalogue.h"
 #include "AuswahlPanel.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
 #include "Shared.h"
@@ -17,7 +18,6 @@
 #include <QToolButton>
 
 namespace {
-const QColor hellgrau(0xC0, 0xC0, 0xC0);
 
 // Layout in twips.
 constexpr double fensterBreite = 9480;
@@ -52,7 +52,7 @@ tumalStart::tumalStart(Shared& shared, QWidget* parent)
                      QStringLiteral("KARUBO  TUMAL  4.0  Multiplizieren und Dividieren lernen und üben"),
                      fensterBreite, fensterHoehe, WindowFrame::FixedDialog);
     setFont(msSansSerif(8.25, true));
-    setBackground(this, hellgrau);
+    setBackground(this, Colour::windowGrey);
     setMouseTracking(true);
 
     baueBildKnoepfe();
@@ -81,8 +81,8 @@ void tumalStart::baueBildKnoepfe()
     SSPanel2 = makePanel3D(this, QStringLiteral("SSPanel2"), QStringLiteral("DIVIDIEREN"), kopfRechts);
     for (QLabel* p : {SSPanel1, SSPanel2}) {
         p->setFont(msSansSerif(12, true));
-        setBackground(p, hellgrau);
-        setForeground(p, QColor(0x00, 0x00, 0x80));
+        setBackground(p, Colour::windowGrey);
+        setForeground(p, Colour::navy);
     }
 
     auto knopf = [this](const char* name, const QString& caption, const char* bild, double block,
@@ -172,8 +172,8 @@ void tumalStart::baueInfo()
     info->setWordWrap(true);
     info->setMargin(tw(60));
     info->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackground(info, QColor(0xFF, 0xFF, 0xE8));
-    setForeground(info, QColor(0x00, 0x00, 0x80));
+    setBackground(info, Colour::infoFrameYellow);
+    setForeground(info, Colour::navy);
 }
 
 void tumalStart::baueWerkzeugKnoepfe()

@@ -1,6 +1,7 @@
 #include "tumalhelp.h"
 
 #include "ActivityCatalogue.h"
+#include "Look.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -13,7 +14,6 @@
 #include <QStringDecoder>
 
 namespace {
-const QColor lightGrey(0xC0, 0xC0, 0xC0);
 constexpr double buttonHeight = 495;
 } // namespace
 
@@ -23,7 +23,7 @@ tumalhelp::tumalhelp(Shared& shared, QWidget* parent)
 {
     setupFixedWindow(this, QStringLiteral("tumalhelp"), QStringLiteral("Hilfe zu KARUBO Tumal"),
                      7575, 6405, WindowFrame::FixedDialog);
-    setBackground(this, lightGrey);
+    setBackground(this, Colour::windowGrey);
 
     menuLeiste = new QMenuBar(this);
     menuLeiste->setObjectName(QStringLiteral("menuLeiste"));
@@ -63,8 +63,8 @@ tumalhelp::tumalhelp(Shared& shared, QWidget* parent)
     hilfe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     hilfe->setFont(msSansSerif(8.25, true));
     hilfe->document()->setDocumentMargin(8);
-    setBackground(hilfe, lightGrey);
-    setBackground(hilfe->viewport(), lightGrey);
+    setBackground(hilfe, Colour::windowGrey);
+    setBackground(hilfe->viewport(), Colour::windowGrey);
 
     btnEnde = makeButton(this, QStringLiteral("btnEnde"), QStringLiteral("&Hilfe beenden"),
                          QRect(0, buttonTop, width(), tw(buttonHeight)));

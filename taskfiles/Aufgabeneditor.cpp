@@ -4,6 +4,7 @@
 #include "ActivityCatalogue.h"
 #include "Aufgabendatei.h"
 #include "KlickLabel.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
 #include "Shared.h"
@@ -22,9 +23,7 @@ constexpr double zeilenAbstand = 420;
 constexpr double zeilenHoehe = 330;
 constexpr double spaltenAbstand = 3360;   // from the left column to the right one
 
-const QColor fensterGrau(192, 192, 192);
 const QColor nummerGrau(160, 160, 160);
-const QColor nummerRot(220, 30, 30);
 
 const QString titelAchtung = QStringLiteral("Achtung!");
 const QString filterAufgaben = QStringLiteral("Aufgabendateien (*.afg)");
@@ -62,7 +61,7 @@ void Aufgabeneditor::baueFenster()
 {
     setupFixedWindow(this, QStringLiteral("Aufgabeneditor"), QStringLiteral("Aufgabeneditor"), 9345, 6105,
                      WindowFrame::FixedDialog);
-    setBackground(this, fensterGrau);
+    setBackground(this, Colour::windowGrey);
     setFont(msSansSerif());
 
     for (int i = 0; i < editorZeilen; ++i)
@@ -313,7 +312,7 @@ void Aufgabeneditor::waehleZeile(int i)
 {
     m_aktuelleZeile = i;
     for (int k = 0; k < editorZeilen; ++k) {
-        setBackground(LBaufgabenNummer[k], k == i ? nummerRot : nummerGrau);
+        setBackground(LBaufgabenNummer[k], k == i ? Colour::appleRed : nummerGrau);
         setForeground(LBaufgabenNummer[k], k == i ? Qt::white : Qt::black);
     }
     TBkommentar->setText(m_kommentarListe[i]);

@@ -1,5 +1,6 @@
 #include "tumalFixo.h"
 
+#include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
 #include "SheetPrinter.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-const QColor lightGrey(192, 192, 192);
-const QColor titelBlau(0, 0, 128);
 constexpr double knopfHoehe = 405;
 constexpr double rechteSpalte = 7290;
 constexpr double rechteBreite = 975;
@@ -60,7 +59,7 @@ tumalFixo::tumalFixo(Shared& shared, QWidget* parent)
     : QWidget(parent)
     , m_shared(shared)
 {
-    setBackground(this, lightGrey);
+    setBackground(this, Colour::windowGrey);
     setFont(msSansSerif(8.25, true));
 
     menuLeiste = new QMenuBar(this);
@@ -77,7 +76,7 @@ tumalFixo::tumalFixo(Shared& shared, QWidget* parent)
     flaeche->setGeometry(0, menuHoehe, width(), height() - menuHoehe);
 
     Bild1 = makeLabel(flaeche, QStringLiteral("Bild1"), QString(), twRect(90, 0, 7125, 4875));
-    setBackground(Bild1, titelBlau);
+    setBackground(Bild1, Colour::navy);
     Bild1->setAlignment(Qt::AlignCenter);
     Bild1->setPixmap(picture(QStringLiteral("fixo_titel"), Bild1->size()));
 
@@ -89,7 +88,7 @@ tumalFixo::tumalFixo(Shared& shared, QWidget* parent)
     papier.setColor(QPalette::Base, Qt::white);
     papier.setColor(QPalette::Text, Qt::black);
     aufg->setPalette(papier);
-    QFont courier = uiFont(QStringLiteral("Courier New"), 8.25, true);
+    QFont courier = uiFont(FontFamily::courierNew, 8.25, true);
     courier.setStyleHint(QFont::TypeWriter);
     courier.setFixedPitch(true);
     aufg->setFont(courier);

@@ -1,5 +1,6 @@
 #include "zHilfe4.h"
 
+#include "Look.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QColor lightGrey(192, 192, 192);
 
 // Button left/top of each topic, in twips.
 constexpr int themenPlatz[zHilfe4::anzahlThemen][2] = {
@@ -45,7 +45,7 @@ zHilfe4::zHilfe4(Shared& shared, QWidget* parent)
 {
     setupFixedWindow(this, QStringLiteral("zHilfe4"), QStringLiteral("FIXO! Hilfefenster"), 3810,
                      4770, WindowFrame::FixedDialog);
-    setBackground(this, lightGrey);
+    setBackground(this, Colour::windowGrey);
     setFont(msSansSerif(8.25, true));
 
     for (int i = 0; i < anzahlThemen; ++i) {

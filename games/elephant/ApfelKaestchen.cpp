@@ -1,5 +1,7 @@
 #include "ApfelKaestchen.h"
 
+#include "Look.h"
+
 #include <QPainter>
 
 ApfelKaestchen::ApfelKaestchen(QWidget* parent)
@@ -30,7 +32,7 @@ void ApfelKaestchen::paintEvent(QPaintEvent*)
     const QPixmap pm = pixmap();
     if (pm.isNull()) {   // no drawing: a plain red apple
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(220, 30, 30));
+        p.setBrush(Colour::appleRed);
         p.setPen(Qt::NoPen);
         p.drawEllipse(rect().adjusted(3, 3, -3, -3));
         return;

@@ -1,6 +1,7 @@
 #include "elefanten.h"
 
 #include "ApfelKaestchen.h"
+#include "Look.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -39,9 +40,6 @@ constexpr double knopfOben = 4800;
 constexpr double knopfHoehe = 1650;
 constexpr double spielerSchrift = 10.5;   // pt of the player's name, at most
 
-const QColor fensterGrau(192, 192, 192);
-const QColor infoGelb(255, 252, 214);
-const QColor schriftBlau(20, 40, 120);
 
 QString zahl(int n)
 {
@@ -82,7 +80,7 @@ void elefanten::baueFenster()
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, fensterGrau);
+    pal.setColor(QPalette::Window, Colour::windowGrey);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(msSansSerif(9.75, true));
@@ -107,8 +105,8 @@ void elefanten::baueFenster()
     labelInfo->setWordWrap(true);
     labelInfo->setMargin(2);
     labelInfo->setFont(msSansSerif(10, true));
-    setBackground(labelInfo, infoGelb);
-    setForeground(labelInfo, schriftBlau);
+    setBackground(labelInfo, Colour::infoLineYellow);
+    setForeground(labelInfo, Colour::captionBlue);
 
     btnHilfe = makeButton(this, QStringLiteral("btnHilfe"), QStringLiteral("???"),
                           twRect(8700, 120, 615, 600));
@@ -178,7 +176,7 @@ void elefanten::baueRechenreihen()
         QLabel* l = makeLabel(this, name, text, r);
         l->setFont(msSansSerif(18, true));
         l->setAlignment(Qt::AlignCenter);
-        setForeground(l, schriftBlau);
+        setForeground(l, Colour::captionBlue);
         l->hide();
         return l;
     };
@@ -236,7 +234,7 @@ void elefanten::baueKnoepfe()
         QLabel* l = makeLabel(tafelBild, QLatin1String(name), text, r);
         l->setFont(msSansSerif(pt, true));
         l->setAlignment(ausrichtung | Qt::AlignVCenter);
-        setForeground(l, schriftBlau);
+        setForeground(l, Colour::captionBlue);
         return l;
     };
     Picture2 = tafel("Picture2", "panel_spieler", 4860);
@@ -653,7 +651,7 @@ void elefanten::normalerHintergrund(QLineEdit* box)
 void elefanten::roterHintergrund(QLineEdit* box)
 {
     QPalette pal = m_eingabePalette;
-    pal.setColor(QPalette::Base, QColor(255, 0, 0));
+    pal.setColor(QPalette::Base, Colour::red);
     pal.setColor(QPalette::Text, Qt::white);
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::white);
     box->setPalette(pal);

@@ -2,6 +2,7 @@
 
 #include "ActivityCatalogue.h"
 #include "KlickLabel.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "SafeCaller.h"
 #include "Platform.h"
@@ -60,7 +61,7 @@ void setzeAnzeigeStil(QLabel* l)
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setLineWidth(2);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(uiFont(QStringLiteral("Courier New"), 15, true));
+    l->setFont(uiFont(FontFamily::courierNew, 15, true));
     setBackground(l, QColor(0x10, 0x18, 0x10));
     setForeground(l, anzeigeGruen);
 }
