@@ -17,7 +17,9 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 cd /
 export XDG_DATA_HOME="$prefix/userdata"
+# (installed files keep their build times, so compare with a mark set now)
+touch "$prefix/started"
 QT_QPA_PLATFORM=offscreen TUMAL_QUIT_WHEN_SHOWN=1 "$prefix/bin/karubo-tumal"
 # the program wrote nothing into its own folder
-[ -z "$(find "$prefix/share/karubo-tumal" -newer "$prefix/bin/karubo-tumal" -type f)" ]
+[ -z "$(find "$prefix/share/karubo-tumal" -newer "$prefix/started" -type f)" ]
 echo "installed program started from $prefix"
