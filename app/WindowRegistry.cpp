@@ -10,6 +10,7 @@
 #include "tumalInfo.h"
 #include "tumalStart.h"
 #include "tumalhelp.h"
+#include "AnsichtProtokolle.h"
 #include "Aufgabeneditor.h"
 
 namespace {
@@ -33,4 +34,5 @@ void registerWindows(Navigator& navigator)
     add<elefanten>(navigator, "elefanten");
     add<Tresor>(navigator, "Tresor");
     add<Aufgabeneditor>(navigator, "Aufgabeneditor");
+    add<AnsichtProtokolle>(navigator, "AnsichtProtokolle");
 }

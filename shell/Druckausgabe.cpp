@@ -25,6 +25,8 @@ QFont Druckausgabe::druckSchrift(qreal punkt)
 
 int Druckausgabe::druckeDokument(QPrinter& printer, const Druckdokument& dokument)
 {
+    if (dokument.querformat())
+        printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer))
         return 0;

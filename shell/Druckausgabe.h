@@ -35,7 +35,8 @@ public:
     // The printer font at a size in points.
     static QFont druckSchrift(qreal punkt);
 
-    // Paints the document on the printer and ends it. Returns the number of
+    // Paints the document on the printer (turned sideways for a document in
+    // landscape) and ends it. Returns the number of
     // pages, 0 when the printer cannot be opened for painting. Empty lines
     // at a page end never open a page of their own.
     static int druckeDokument(QPrinter& printer, const Druckdokument& dokument);

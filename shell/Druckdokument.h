@@ -20,6 +20,11 @@ public:
 
     explicit Druckdokument(qreal punkt = 10) : m_punkt(punkt) {}
 
+    // Printed on the page turned sideways (for lines wider than a portrait
+    // page holds, such as tables with columns beyond 90).
+    void setzeQuerformat(bool quer) { m_quer = quer; }
+    bool querformat() const { return m_quer; }
+
     // The lines that follow are printed at this size.
     void setzeSchriftgroesse(qreal punkt) { m_punkt = punkt; }
     qreal schriftgroesse() const { return m_punkt; }
@@ -36,5 +41,6 @@ public:
 
 private:
     qreal m_punkt;
+    bool m_quer = false;
     QList<Zeile> m_zeilen;
 };

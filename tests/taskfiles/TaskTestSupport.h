@@ -83,11 +83,41 @@ struct EigenesZuhause {
     QTemporaryDir home;
     EigenesZuhause()
     {
+        // The CUPS test queue still writes into the real home's PDF folder.
+        if (qEnvironmentVariableIsEmpty("TUMAL_TEST_PDF_DIR"))
+            qputenv("TUMAL_TEST_PDF_DIR", (QDir::homePath() + QStringLiteral("/PDF")).toLocal8Bit());
         qputenv("HOME", home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
         QDir(home.path()).mkpath(QStringLiteral("Documents"));
     }
     QString dokumente() const { return home.path() + QStringLiteral("/Documents"); }
+};
+
+} // namespace TaskTest
+
+// --- printing through the real CUPS test queue --------------------------------
+
+#include "EchterDruck.h"
+#include "ScriptedPlatform.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace TaskTest {
+
+// A scripted platform whose default printer is the run's CUPS test queue,
+// with a job title of its own.
+struct CupsPlatform : ScriptedPlatform {
+    QString titel = EchterDruck::neuerTitel(QStringLiteral("tumalprotokoll"));
+    std::unique_ptr<QPrinter> defaultPrinter() override
+    {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(EchterDruck::warteschlange());
+        if (info.isNull())
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer->setDocName(titel);
+        return printer;
+    }
 };
 
 } // namespace TaskTest
