@@ -6,6 +6,7 @@
 #include "Tresor.h"
 #include "elefanten.h"
 #include "hscTumal.h"
+#include "teilerSuchen.h"
 #include "tumalFixo.h"
 #include "tumalInfo.h"
 #include "tumalStart.h"
@@ -35,4 +36,5 @@ void registerWindows(Navigator& navigator)
     add<Tresor>(navigator, "Tresor");
     add<Aufgabeneditor>(navigator, "Aufgabeneditor");
     add<AnsichtProtokolle>(navigator, "AnsichtProtokolle");
+    add<teilerSuchen>(navigator, "teilerSuchen");
 }

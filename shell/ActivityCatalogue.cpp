@@ -11,7 +11,7 @@ const QList<Activity>& ActivityCatalogue::all()
         {QStringLiteral("memo"), QStringLiteral("mathememory"), QStringLiteral("MEMORY.HSC"),
          QStringLiteral("memory.txt"), QStringLiteral("btnMemory"), false},
         {QStringLiteral("teiler"), QStringLiteral("teilerSuchen"), QStringLiteral("TEILER.HSC"),
-         QStringLiteral("t_wald.txt"), QStringLiteral("btnTeilerwald"), false},
+         QStringLiteral("t_wald.txt"), QStringLiteral("btnTeilerwald"), true},
         // The calculator is started by "OK" of the menu's selection panel,
         // which the six calculator buttons open.
         {QStringLiteral("rechner2"), QStringLiteral("rechner2"), QStringLiteral("RECHNER.HSC"),
