@@ -3,6 +3,7 @@
 #include "Navigator.h"
 #include "Shared.h"
 
+#include "Affen2.h"
 #include "Tresor.h"
 #include "elefanten.h"
 #include "hscTumal.h"
@@ -33,6 +34,7 @@ void registerWindows(Navigator& navigator)
     add<tumalInfo>(navigator, "tumalInfo");
     add<tumalFixo>(navigator, "tumalFixo");
     add<elefanten>(navigator, "elefanten");
+    add<Affen2>(navigator, "Affen2");
     add<Tresor>(navigator, "Tresor");
     add<Aufgabeneditor>(navigator, "Aufgabeneditor");
     add<AnsichtProtokolle>(navigator, "AnsichtProtokolle");

@@ -7,7 +7,7 @@ const QList<Activity>& ActivityCatalogue::all()
         {QStringLiteral("elefanten"), QStringLiteral("elefanten"), QStringLiteral("ELEFANT.HSC"),
          QStringLiteral("elefant.txt"), QStringLiteral("btnElefant"), true},
         {QStringLiteral("affen"), QStringLiteral("Affen2"), QStringLiteral("AFFEN.HSC"),
-         QStringLiteral("affen.txt"), QStringLiteral("btnAffen"), false},
+         QStringLiteral("affen.txt"), QStringLiteral("btnAffen"), true},
         {QStringLiteral("memo"), QStringLiteral("mathememory"), QStringLiteral("MEMORY.HSC"),
          QStringLiteral("memory.txt"), QStringLiteral("btnMemory"), false},
         {QStringLiteral("teiler"), QStringLiteral("teilerSuchen"), QStringLiteral("TEILER.HSC"),

@@ -13,8 +13,6 @@
 #include <QLabel>
 
 namespace {
-const QString soundOnText = QStringLiteral("Sound ist an");
-const QString soundOffText = QStringLiteral("Sound ist aus");
 constexpr double smallestNamePoints = 6.0;
 } // namespace
 
@@ -47,15 +45,27 @@ void GameWindow::fitText(QLabel* label, const QString& text, const QFont& font)
 
 // --- wiring ----------------------------------------------------------------------
 
+GameWindow::SoundCaptions GameWindow::usualSoundCaptions()
+{
+    return {QStringLiteral("Sound ist an"), QStringLiteral("Sound ist an"), QStringLiteral("Sound ist aus")};
+}
+
 void GameWindow::useSoundButton(QAbstractButton* button, const QString& pictureOn,
                                 const QString& pictureOff)
 {
+    useSoundButton(button, usualSoundCaptions(), pictureOn, pictureOff);
+}
+
+void GameWindow::useSoundButton(QAbstractButton* button, const SoundCaptions& captions,
+                                const QString& pictureOn, const QString& pictureOff)
+{
     m_soundButton = button;
-    button->setText(soundOnText);
+    m_soundCaptions = captions;
+    button->setText(captions.atLoad);
     connect(button, &QAbstractButton::clicked, this, [this, button, pictureOn, pictureOff] {
         const bool on = m_shared.soundAn == -1;
         m_shared.soundAn = on ? 0 : -1;
-        button->setText(on ? soundOffText : soundOnText);
+        button->setText(on ? m_soundCaptions.off : m_soundCaptions.on);
         const QString& bild = on ? pictureOff : pictureOn;
         if (!bild.isEmpty())
             button->setIcon(pictureIcon(bild, button->iconSize()));
@@ -94,7 +104,7 @@ void GameWindow::loadStep(ModuleKey moduleKey)
         m_shared.modulKennung = m_key;
     m_shared.soundAn = -1;
     if (m_soundButton) {
-        m_soundButton->setText(soundOnText);
+        m_soundButton->setText(m_soundCaptions.atLoad);
         m_soundButton->setEnabled(m_shared.soundKarteDa == -1);
     }
 }

@@ -47,9 +47,19 @@ protected:
     Shared& shared() const { return m_shared; }
 
     // --- wiring the shared controls (before loadStep) ----------------------
+    // The sound button's captions: at load, after switching on, after
+    // switching off. Most games say "Sound ist an" / "Sound ist aus".
+    struct SoundCaptions {
+        QString atLoad;
+        QString on;
+        QString off;
+    };
+    static SoundCaptions usualSoundCaptions();
     // Toggles soundAn and the caption; with pictures, also the icon.
     void useSoundButton(QAbstractButton* button, const QString& pictureOn = QString(),
                         const QString& pictureOff = QString());
+    void useSoundButton(QAbstractButton* button, const SoundCaptions& captions,
+                        const QString& pictureOn = QString(), const QString& pictureOff = QString());
     void useHelpButton(QAbstractButton* button);
     void useEndButton(QAbstractButton* button);
     // The label that shows the player's name, fitted to its width; the
@@ -102,6 +112,7 @@ private:
     Shared& m_shared;
     QString m_key;
     QPointer<QAbstractButton> m_soundButton;
+    SoundCaptions m_soundCaptions;
     QPointer<QLabel> m_playerDisplay;
     QPointer<QLabel> m_scoreDisplay;
     QFont m_playerFont;

@@ -88,6 +88,19 @@ Probespiel* oeffneSpiel(TestEnv& env, const QString& key = QStringLiteral("elefa
     return dynamic_cast<Probespiel*>(env.nav().current());
 }
 
+// A game whose sound button says something of its own.
+class EigenerTon : public GameWindow {
+public:
+    EigenerTon(Shared& shared, const SoundCaptions& captions)
+        : GameWindow(shared, QStringLiteral("affen"))
+    {
+        btnSound = new QPushButton(this);
+        useSoundButton(btnSound, captions);
+        loadStep();
+    }
+    QPushButton* btnSound;
+};
+
 } // namespace
 
 class tst_gamewindow : public QObject {
@@ -105,6 +118,8 @@ private slots:
     void nextPlayer_data();
     void nextPlayer();
     void soundButton();
+    void soundButtonCaptions_data();
+    void soundButtonCaptions();
     void endQuestion_data();
     void endQuestion();
     void closeBoxAsksLikeEnde();
@@ -273,6 +288,33 @@ void tst_gamewindow::soundButton()
     Probespiel naechstes(env.shared);
     QCOMPARE(int(env.shared.soundAn), -1);
     QCOMPARE(naechstes.btnSound->text(), QStringLiteral("Sound ist an"));
+}
+
+void tst_gamewindow::soundButtonCaptions_data()
+{
+    QTest::addColumn<QString>("beimLaden");
+    QTest::addColumn<QString>("an");
+    QTest::addColumn<QString>("aus");
+    QTest::newRow("the monkeys") << "SOUND=AN" << "SOUND=AN" << "SOUND=AUS";
+    QTest::newRow("the memory game") << "SOUND=AN" << "Sound ist an" << "Sound ist aus";
+}
+
+void tst_gamewindow::soundButtonCaptions()
+{
+    QFETCH(QString, beimLaden);
+    QFETCH(QString, an);
+    QFETCH(QString, aus);
+    TestEnv env;
+    EigenerTon w(env.shared, {beimLaden, an, aus});
+    QCOMPARE(w.btnSound->text(), beimLaden);
+    w.btnSound->click();
+    QCOMPARE(int(env.shared.soundAn), 0);
+    QCOMPARE(w.btnSound->text(), aus);
+    w.btnSound->click();
+    QCOMPARE(int(env.shared.soundAn), -1);
+    QCOMPARE(w.btnSound->text(), an);
+    EigenerTon naechstes(env.shared, {beimLaden, an, aus});
+    QCOMPARE(naechstes.btnSound->text(), beimLaden);
 }
 
 void tst_gamewindow::endQuestion_data()

@@ -1,0 +1,150 @@
+// The whole road of the monkey game: main menu, a game of ten feedings,
+// the safe game as the reward, back to the monkeys, and home again.
+
+#include "Affen2.h"
+#include "HighscoreBytes.h"
+#include "RandomFractions.h"
+#include "SafeRound.h"
+#include "TestSupport.h"
+#include "Tresor.h"
+#include "Ui.h"
+#include "tumalStart.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+void tippe(QWidget* w, const QString& name, int zahl)
+{
+    auto* box = control<QLineEdit>(w, name);
+    QVERIFY2(box && box->isEnabled(), qPrintable(name));
+    QTest::keyClicks(box, QString::number(zahl));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// One feeding with remainder: k each for m monkeys, r left over; the
+// first wrong answers the given number of times in the dividend box.
+void fuettere(QWidget* w, int k, int m, int r, int falsche)
+{
+    const int n = m * k + r;
+    tippe(w, QStringLiteral("TBanzBananen(1)"), k);
+    tippe(w, QStringLiteral("TBrest"), r);
+    for (int i = 0; i < falsche; ++i) {
+        tippe(w, QStringLiteral("TBdividend(1)"), n + 1);
+        click(w, QStringLiteral("cmdInfoOK"));
+    }
+    tippe(w, QStringLiteral("TBdividend(1)"), n);
+    tippe(w, QStringLiteral("TBdivisor(1)"), m);
+    tippe(w, QStringLiteral("TBquotient(1)"), k);
+    tippe(w, QStringLiteral("TBrest2"), r);
+    tippe(w, QStringLiteral("TBfaktor1(1)"), k);
+    tippe(w, QStringLiteral("TBfaktor2(1)"), m);
+    tippe(w, QStringLiteral("TBrest3"), r);
+    tippe(w, QStringLiteral("TBprodukt(1)"), n);
+    click(w, QStringLiteral("cmdInfoOK"));
+}
+
+} // namespace
+
+class tst_affenweg : public QObject {
+    Q_OBJECT
+private slots:
+    void mainMenuMonkeysSafeAndHome();
+};
+
+void tst_affenweg::mainMenuMonkeysSafeAndHome()
+{
+    TestEnv env;
+    Navigator& nav = env.nav();
+    nav.registerWindow(QStringLiteral("tumalStart"), [](Shared& s) -> QWidget* { return new tumalStart(s); });
+    nav.registerWindow(QStringLiteral("Affen2"), [](Shared& s) -> QWidget* { return new Affen2(s); });
+    nav.registerWindow(QStringLiteral("Tresor"), [](Shared& s) -> QWidget* { return new Tresor(s); });
+    nav.switchTo(QStringLiteral("tumalStart"));
+    env.settle();
+
+    // --- the main menu opens the monkey game --------------------------------------
+    click(nav.current(), QStringLiteral("btnAffen"));
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("Affen2"));
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("AFFEN.HSC"));
+    QCOMPARE(env.shared.modulKennung, QStringLiteral("affen"));
+    QVERIFY(env.platform.messages.empty());   // no "noch nicht fertig"
+
+    // --- ten feedings with remainder ------------------------------------------------
+    QWidget* affen = nav.current();
+    control<QRadioButton>(affen, QStringLiteral("Option2"))->click();
+    env.platform.pushInput(QStringLiteral("Jörg"));
+    // k, m, r and wrong dividends of each feeding; the fourth costs 30, the
+    // seventh twelve times 10 but never more than 100
+    const int fuetterungen[10][4] = {{2, 2, 1, 0}, {3, 4, 2, 0}, {8, 6, 5, 0}, {5, 3, 1, 3}, {4, 5, 4, 0},
+                                     {6, 2, 1, 0}, {7, 6, 3, 12}, {2, 3, 2, 0}, {3, 5, 1, 0}, {8, 2, 1, 0}};
+    for (int t = 0; t < 10; ++t) {
+        const auto& f = fuetterungen[t];
+        env.platform.pushRandom({fractionFor(f[0], 7, 2), fractionFor(f[1], 5, 2), fractionFor(f[2], f[1] - 1, 1)});
+        click(affen, t == 0 ? QStringLiteral("cmdStart") : QStringLiteral("cmdNaechsteFuetterung"));
+        fuettere(affen, f[0], f[1], f[2], f[3]);
+    }
+    env.platform.pushMessageAnswer(MsgAnswer::Yes);   // to the safe offer
+    click(affen, QStringLiteral("cmdNaechsteFuetterung"));
+    const qint16 affenPunkte = 8 * 100 + 70 + 0;
+    QCOMPARE(int(env.shared.punkte), int(affenPunkte));
+    QCOMPARE(control<QLabel>(affen, QStringLiteral("LBpunkte"))->text(), QString::number(affenPunkte));
+    QCOMPARE(control<QLabel>(affen, QStringLiteral("LBinfo"))->text(),
+             QStringLiteral("FERTIG!\nDu hast 10 Aufgaben gelöst."));
+    QVERIFY(env.platform.messages.empty());
+    click(affen, QStringLiteral("cmdInfoOK"));
+    QCOMPARE(env.platform.messages.size(), size_t(1));
+    QCOMPARE(env.platform.messages[0].text, QStringLiteral("Möchtest du nun den Tresor knacken?"));
+
+    // --- Yes: the safe ------------------------------------------------------------------
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("Tresor"));
+    auto* tresor = qobject_cast<Tresor*>(nav.current());
+    QVERIFY(tresor);
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
+    SafeRound::crackInRowOne(env, tresor, {4, 6, 1, 1}, 50);   // Biber, Snake, Dino, Dino
+    QCOMPARE(env.platform.inputs.size(), size_t(1));   // the name is known: no second question
+    QVERIFY(tresor->geknackt());
+    const qint16 tresorPunkte = 14000;   // row 1 after 50 seconds: 7000 / 50 * 100
+    QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
+
+    // --- Beenden: the monkeys again, ready for another game -------------------------------
+    SafeRound::leave(tresor);
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("Affen2"));
+    affen = nav.current();
+    QVERIFY(!control<QWidget>(affen, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(control<QWidget>(affen, QStringLiteral("cmdNochEinmal"))->isEnabled());
+    QVERIFY(control<QWidget>(affen, QStringLiteral("cmdNaechster"))->isEnabled());
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("AFFEN.HSC"));
+    QCOMPARE(env.shared.modulKennung, QStringLiteral("affen"));
+    QCOMPARE(control<QLabel>(affen, QStringLiteral("LBname"))->text(), QStringLiteral("JÖRG"));
+
+    // NOCH EINMAL: the start screen with both kinds again
+    click(affen, QStringLiteral("cmdNochEinmal"));
+    QVERIFY(control<QWidget>(affen, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(control<QWidget>(affen, QStringLiteral("StartBild"))->isVisible());
+    QCOMPARE(int(env.shared.punkte), 0);
+
+    // --- ENDE, Yes: home ----------------------------------------------------------------------
+    env.platform.pushMessageAnswer(MsgAnswer::Yes);
+    click(affen, QStringLiteral("cmdEnde"));
+    QCOMPARE(env.platform.messages.back().text, QStringLiteral("Willst du das Spiel wirklich beenden?"));
+    env.settle();
+    QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
+    QCOMPARE(env.shared.spielerName, QString());
+    QCOMPARE(int(env.shared.punkte), 0);
+
+    // --- the two highscore files, byte by byte -------------------------------------------------
+    const QByteArray jOErg("J\xD6RG");   // Windows-1252
+    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("AFFEN.HSC"))),
+             HighscoreBytes::firstEntry(jOErg, affenPunkte));
+    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("TRESOR.HSC"))),
+             HighscoreBytes::firstEntry(jOErg, tresorPunkte));
+}
+
+QTEST_MAIN(tst_affenweg)
+#include "tst_affenweg.moc"
