@@ -17,6 +17,7 @@ inline const QColor captionBlue(20, 40, 120);        // the games' signs and pan
 inline const QColor infoLineYellow(255, 252, 214);   // the games' info lines
 inline const QColor infoFrameYellow(0xFF, 0xFF, 0xE8);   // the main menu's info frame
 inline const QColor appleRed(220, 30, 30);           // apples and red task numbers
+inline const QColor jungleGreen(214, 240, 196);      // the monkeys' boxes
 } // namespace Colour
 
 namespace FontFamily {

@@ -1,5 +1,6 @@
 #include "Affen2.h"
 
+#include "Look.h"
 #include "Platform.h"
 #include "Shared.h"
 #include "Ui.h"
@@ -44,11 +45,6 @@ constexpr double knopfAbstand = 75;
 constexpr double hilfeBreite = 600;
 constexpr double spielerSchrift = 12;
 
-const QColor fensterGrau(192, 192, 192);
-const QColor affenGruen(214, 240, 196);
-const QColor schriftBlau(20, 40, 120);
-const QColor meldungRot(200, 0, 0);
-const QColor auftragGelb(255, 252, 214);
 
 QString anzeigeText(const QString& text)
 {
@@ -84,7 +80,7 @@ void Affen2::baueFenster()
 {
     setupFixedWindow(this, QStringLiteral("Affen2"), QStringLiteral("AFFEN FÜTTERN - DIVIDIEREN LERNEN"),
                      fensterBreite, fensterHoehe, WindowFrame::FixedDialog);
-    setBackground(this, fensterGrau);
+    setBackground(this, Colour::windowGrey);
     setFont(msSansSerif(8.25, true));
 
     // Hidden sources of the pictures.
@@ -100,8 +96,8 @@ void Affen2::baueFenster()
 
     LBanzBananen = makePanel3D(this, QStringLiteral("LBanzBananen"), QString(), twRect(fensterRand, fensterRand, linksBreite, 480));
     LBanzBananen->setFont(msSansSerif(12, true));
-    setBackground(LBanzBananen, auftragGelb);
-    setForeground(LBanzBananen, schriftBlau);
+    setBackground(LBanzBananen, Colour::infoLineYellow);
+    setForeground(LBanzBananen, Colour::captionBlue);
 }
 
 void Affen2::baueBananenKiste()
@@ -127,7 +123,7 @@ void Affen2::baueAffenkisten()
         const double oben = affenOben + (affenkisteHoehe + affenkisteAbstand) * (i / 3);
         QLabel* kiste = makePanel3D(this, arrayName(QStringLiteral("Affenkiste1"), i), QString(),
                                     twRect(links, oben, affenkisteBreite, affenkisteHoehe));
-        setBackground(kiste, affenGruen);
+        setBackground(kiste, Colour::jungleGreen);
         kiste->hide();
         Affenkiste1[size_t(i)] = kiste;
 
@@ -153,12 +149,12 @@ void Affen2::baueStartBild()
 
     QLabel* hinweis = makePanel3D(StartBild, QStringLiteral("Label18"), QStringLiteral("Klicke an, was du tun möchtest."),
                                   twRect(2850, 300, 2250, 450));
-    setBackground(hinweis, auftragGelb);
-    setForeground(hinweis, schriftBlau);
+    setBackground(hinweis, Colour::infoLineYellow);
+    setForeground(hinweis, Colour::captionBlue);
     hinweis->setWordWrap(true);
 
     QLabel* tafel = makePanel3D(StartBild, QStringLiteral("Panel1"), QString(), twRect(2850, 840, 2250, 1200));
-    setBackground(tafel, fensterGrau);
+    setBackground(tafel, Colour::windowGrey);
     Option1 = new QRadioButton(QStringLiteral("TEILEN OHNE REST"), tafel);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setGeometry(twRect(180, 180, 1950, 360));
@@ -179,7 +175,7 @@ void Affen2::baueStartBild()
 QLabel* Affen2::text(QWidget* panel, const QString& name, const QString& inhalt, const QRect& r)
 {
     QLabel* l = makeLabel(panel, name, inhalt, r);
-    setForeground(l, schriftBlau);
+    setForeground(l, Colour::captionBlue);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
@@ -197,7 +193,7 @@ QLineEdit* Affen2::antwortFeld(QWidget* panel, Feld f, int modus, const QRect& r
     box->setAlignment(Qt::AlignCenter);
     // an answer already taken stays readable in its disabled box
     QPalette pal = box->palette();
-    pal.setColor(QPalette::Disabled, QPalette::Text, schriftBlau);
+    pal.setColor(QPalette::Disabled, QPalette::Text, Colour::captionBlue);
     box->setPalette(pal);
     box->installEventFilter(this);
     m_felder[size_t(f)][size_t(modus)] = box;
@@ -266,7 +262,7 @@ void Affen2::baueInfo()
     LBinfo->setFont(msSansSerif(13.5, true));
     LBinfo->setAlignment(Qt::AlignCenter);
     LBinfo->setWordWrap(true);
-    setForeground(LBinfo, meldungRot);
+    setForeground(LBinfo, Colour::red);
     cmdInfoOK = makeButton(ContInfo, QStringLiteral("cmdInfoOK"), QStringLiteral("OK"),
                            twRect((rechtsBreite - 1200) / 2, 1920, 1200, 480));
     cmdInfoOK->setFont(msSansSerif(12, true));
@@ -284,7 +280,7 @@ void Affen2::baueKnoepfe()
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setFont(msSansSerif(spielerSchrift, true));
         setBackground(l, Qt::white);
-        setForeground(l, schriftBlau);
+        setForeground(l, Colour::captionBlue);
     }
 
     auto knopf = [this](const char* name, const QString& caption, const char* bild, const QRect& r) {
