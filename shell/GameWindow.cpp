@@ -157,12 +157,17 @@ bool GameWindow::offerSafe()
     return true;
 }
 
+bool GameWindow::confirmEnd(Shared& shared, QWidget* parent)
+{
+    return shared.platform().messageBox(parent, QStringLiteral("Willst du das Spiel wirklich beenden?"),
+                                        QStringLiteral("ACHTUNG!"), MsgButtons::YesNo,
+                                        MsgIcon::Question)
+        == MsgAnswer::Yes;
+}
+
 void GameWindow::endClicked()
 {
-    const MsgAnswer a = m_shared.platform().messageBox(
-        this, QStringLiteral("Willst du das Spiel wirklich beenden?"), QStringLiteral("ACHTUNG!"),
-        MsgButtons::YesNo, MsgIcon::Question);
-    if (a == MsgAnswer::Yes)
+    if (confirmEnd(m_shared, this))
         endGame();
 }
 

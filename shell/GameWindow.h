@@ -32,6 +32,10 @@ public:
     // each upper-cased on its own (so "ß" stays one character).
     static QString playerDisplayName(const QString& name);
 
+    // "Willst du das Spiel wirklich beenden?" titled "ACHTUNG!", Yes and No
+    // with the question icon (also the main menu's end question); true on Yes.
+    static bool confirmEnd(Shared& shared, QWidget* parent);
+
     // The whole text in the label: the label's font gets smaller (down to
     // 6 pt) until the text fits its width.
     static void fitText(QLabel* label, const QString& text, const QFont& font);

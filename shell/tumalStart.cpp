@@ -2,6 +2,7 @@
 
 #include "ActivityCatalogue.h"
 #include "AuswahlPanel.h"
+#include "GameWindow.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -375,10 +376,7 @@ void tumalStart::reiheAuswaehlen()
 
 void tumalStart::endeFrage()
 {
-    const MsgAnswer a = m_shared.platform().messageBox(
-        this, QStringLiteral("Willst du das Spiel wirklich beenden?"), QStringLiteral("ACHTUNG!"),
-        MsgButtons::YesNo, MsgIcon::Question);
-    if (a == MsgAnswer::Yes)
+    if (GameWindow::confirmEnd(m_shared, this))
         m_shared.navigator().endProgram();
 }
 
