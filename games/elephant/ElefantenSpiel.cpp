@@ -106,25 +106,26 @@ bool ElefantenSpiel::plusSchritt()
     return false;
 }
 
-ElefantenSpiel::Bewertung ElefantenSpiel::faktor1Eingabe(const QString& text)
+ElefantenSpiel::Bewertung ElefantenSpiel::faktorEingabe(Zustand stufe, const QString& text,
+                                                        int erwartet, Zustand danach)
 {
-    if (m_zustand != Zustand::Faktor1)
+    if (m_zustand != stufe)
         return {};
     // wrong factors are not counted, and there is no limit
-    if (!eintragRichtig(text, anzahlElefanten()))
+    if (!eintragRichtig(text, erwartet))
         return {Antwort::Falsch, 0};
-    m_zustand = Zustand::Faktor2;
+    m_zustand = danach;
     return {Antwort::Richtig, 0};
+}
+
+ElefantenSpiel::Bewertung ElefantenSpiel::faktor1Eingabe(const QString& text)
+{
+    return faktorEingabe(Zustand::Faktor1, text, anzahlElefanten(), Zustand::Faktor2);
 }
 
 ElefantenSpiel::Bewertung ElefantenSpiel::faktor2Eingabe(const QString& text)
 {
-    if (m_zustand != Zustand::Faktor2)
-        return {};
-    if (!eintragRichtig(text, aepfelJeElefant()))
-        return {Antwort::Falsch, 0};
-    m_zustand = Zustand::Produkt;
-    return {Antwort::Richtig, 0};
+    return faktorEingabe(Zustand::Faktor2, text, aepfelJeElefant(), Zustand::Produkt);
 }
 
 ElefantenSpiel::Bewertung ElefantenSpiel::produktEingabe(const QString& text)

@@ -80,6 +80,7 @@ public:
 
 private:
     Bewertung ergebnis(const QString& text, Zustand beiLoesung);
+    Bewertung faktorEingabe(Zustand stufe, const QString& text, int erwartet, Zustand danach);
     void aufgabeGeloest();
 
     Zustand m_zustand = Zustand::Bereit;

@@ -148,7 +148,6 @@ bool istRot(QLineEdit* b)
 class tst_elefanten : public QObject {
     Q_OBJECT
 private slots:
-    void loadStep_data();
     void loadStep();
     void startAsksForTheNameAndShowsTheFirstTask();
     void startWithCancelledNamePlaysOnUnderTheEmptyName();
@@ -185,28 +184,15 @@ private slots:
     void screenshots();
 };
 
-void tst_elefanten::loadStep_data()
-{
-    QTest::addColumn<int>("soundKarteDa");
-    QTest::newRow("with a sound device") << -1;
-    QTest::newRow("without a sound device") << 0;
-}
-
 void tst_elefanten::loadStep()
 {
-    QFETCH(int, soundKarteDa);
+    // (the layer's part of the load step is tested in tst_gamewindow)
     TestEnv env;
-    env.shared.soundKarteDa = qint16(soundKarteDa);
-    env.shared.soundAn = 0;
-    env.shared.modulKennung = QStringLiteral("auswahlhilfe");
     elefanten w(env.shared);
     QCOMPARE(w.objectName(), QStringLiteral("elefanten"));
     QCOMPARE(w.windowTitle(), QStringLiteral("ELEFANTEN FÜTTERN"));
     QCOMPARE(w.size(), QSize(tw(9435), tw(6675)));
     QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
-    QCOMPARE(int(env.shared.soundAn), -1);
-    QCOMPARE(control<QAbstractButton>(&w, QStringLiteral("btnSound"))->isEnabled(), soundKarteDa == -1);
-    QCOMPARE(control<QAbstractButton>(&w, QStringLiteral("btnSound"))->text(), QStringLiteral("Sound ist an"));
     QVERIFY(!w.lampeAn());
     for (const char* aus : {"SSCommand1", "btnNextAufg", "btnNext", "btnNochEinmal"})
         QVERIFY2(!control<QWidget>(&w, QLatin1String(aus))->isEnabled(), aus);
