@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <clocale>
+#include <string>
+
 class tst_shared : public QObject {
     Q_OBJECT
 private slots:
@@ -78,39 +81,62 @@ void tst_shared::nameQuestion()
 
 void tst_shared::typedNumbers_data()
 {
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("rounded");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("plain") << "42" << 42.0 << 42 << true;
-    QTest::newRow("leading blanks") << "  7" << 7.0 << 7 << true;
-    QTest::newRow("letters after the number") << "7abc" << 7.0 << 7 << true;
-    QTest::newRow("letters only") << "abc" << 0.0 << 0 << true;
-    QTest::newRow("empty") << "" << 0.0 << 0 << true;
-    QTest::newRow("half rounds to even, down") << "2.5" << 2.5 << 2 << true;
-    QTest::newRow("half rounds to even, up") << "1.5" << 1.5 << 2 << true;
-    QTest::newRow("comma stops the number") << "2,5" << 2.0 << 2 << true;
-    QTest::newRow("second dot stops") << "3.5.1" << 3.5 << 4 << true;
-    QTest::newRow("negative") << "-3" << -3.0 << -3 << true;
-    QTest::newRow("sign alone") << "-" << 0.0 << 0 << true;
-    QTest::newRow("leading dot") << ".5" << 0.5 << 0 << true;
-    QTest::newRow("largest 16-bit") << "32767" << 32767.0 << 32767 << true;
-    QTest::newRow("just beyond 16 bits") << "32768" << 32768.0 << 0 << false;
-    QTest::newRow("forty digits") << QString(40, QLatin1Char('9')) << 1e40 << 0 << false;
-    QTest::newRow("too small for a double") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1")
-                                            << 0.0 << 0 << true;
-    QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << HUGE_VAL << 0 << false;
+    // Every row under C and under German, whose decimal separator is a comma:
+    // what a child typed must read the same under every system language.
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        const auto row = [locale](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1 [%2]").arg(QLatin1String(name), QLatin1String(locale))))
+                   << QByteArray(locale);
+        };
+        row("plain") << "42" << 42.0 << 42 << true;
+        row("leading blanks") << "  7" << 7.0 << 7 << true;
+        row("letters after the number") << "7abc" << 7.0 << 7 << true;
+        row("letters only") << "abc" << 0.0 << 0 << true;
+        row("empty") << "" << 0.0 << 0 << true;
+        row("half rounds to even, down") << "2.5" << 2.5 << 2 << true;
+        row("half rounds to even, up") << "1.5" << 1.5 << 2 << true;
+        row("fraction rounds up") << "7.6" << 7.6 << 8 << true;
+        row("comma stops the number") << "2,5" << 2.0 << 2 << true;
+        row("second dot stops") << "3.5.1" << 3.5 << 4 << true;
+        row("negative") << "-3" << -3.0 << -3 << true;
+        row("negative fraction") << "-2.5" << -2.5 << -2 << true;
+        row("plus sign") << "+12.5" << 12.5 << 12 << true;
+        row("sign alone") << "-" << 0.0 << 0 << true;
+        row("leading dot") << ".5" << 0.5 << 0 << true;
+        row("trailing dot") << "5." << 5.0 << 5 << true;
+        row("largest 16-bit") << "32767" << 32767.0 << 32767 << true;
+        row("just beyond 16 bits") << "32768" << 32768.0 << 0 << false;
+        row("forty digits") << QString(40, QLatin1Char('9')) << 1e40 << 0 << false;
+        row("too large for a double") << QString(400, QLatin1Char('9')) << HUGE_VAL << 0 << false;
+        row("too small for a double") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1")
+                                << 0.0 << 0 << true;
+    }
 }
 
 void tst_shared::typedNumbers()
 {
+    QFETCH(QByteArray, locale);
     QFETCH(QString, text);
     QFETCH(double, value);
     QFETCH(int, rounded);
     QFETCH(bool, fits);
-    QCOMPARE(leseZahl(text), value);
+    // Qt takes the C library's locale from LANG at start; the suite may run
+    // under C, so each row sets its own.
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, locale.constData()))
+        QSKIP(qPrintable(QStringLiteral("the locale %1 is not installed (test.sh generates it)")
+                             .arg(QString::fromLatin1(locale))));
+    const double read = leseZahl(text);
     bool ok = false;
-    QCOMPARE(int(leseGanzzahl16(text, &ok)), rounded);
+    const int readRounded = leseGanzzahl16(text, &ok);
+    std::setlocale(LC_ALL, before.c_str());
+    QCOMPARE(read, value);
+    QCOMPARE(readRounded, rounded);
     QCOMPARE(ok, fits);
 }
 
