@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <csignal>
+
 void installTranslationsAndFonts(QApplication& app)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -25,6 +27,11 @@ void installTranslationsAndFonts(QApplication& app)
     f.setPointSizeF(8.25);
     f.setBold(true);
     QApplication::setFont(f);
+}
+
+void ignoreFileSizeLimitSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 QString findDataFolder()

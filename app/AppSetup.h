@@ -9,6 +9,10 @@ class QApplication;
 // and the program's folders.
 void installTranslationsAndFonts(QApplication& app);
 
+// A write beyond the file-size limit (ulimit -f) fails like a write to a
+// full disk, instead of ending the program with SIGXFSZ.
+void ignoreFileSizeLimitSignal();
+
 // The read-only data folder: TUMAL_DATA_DIR if set, "data" beside the
 // binary (build tree), else the installed share folder.
 QString findDataFolder();

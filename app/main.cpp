@@ -12,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    // A full highscore folder under a file-size limit must not end a child's game.
+    ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karubo-tumal"));
     QApplication::setDesktopFileName(QStringLiteral("org.karubotumal.tumal"));

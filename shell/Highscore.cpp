@@ -1,14 +1,18 @@
 #include "Highscore.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringView>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -91,11 +95,42 @@ QList<Satz> ganzeSaetze(const QByteArray& file)
     return list;
 }
 
+// A symbolic link whose target does not exist (a loop of links is not one).
+bool linkInsLeere(const QFileInfo& info)
+{
+    if (!info.isSymLink())
+        return false;
+    QFileInfo ende(info);
+    for (int tiefe = 0; tiefe < 40 && ende.isSymLink(); ++tiefe)
+        ende.setFile(ende.symLinkTarget());
+    return !ende.isSymLink() && !ende.exists();
+}
+
+// QSaveFile writes beside the file ("ELEFANT.HSC.BdXTqu") and renames at
+// the end; a program killed in between leaves that file behind. Those of
+// highscore files are removed once they are older than a minute: a younger
+// one may belong to another copy of the program that is writing just now.
+void entferneAlteSchreibreste(const QDir& ordner)
+{
+    static const QRegularExpression rest(QStringLiteral("^.+\\.hsc\\.[A-Za-z0-9]{6}$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList kandidaten = ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& f : kandidaten) {
+        if (rest.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < grenze
+            && !QFile::remove(f.filePath()))
+            qCWarning(lcHighscore) << "cannot remove the leftover" << f.filePath();
+    }
+}
+
 // The file's contents, or nothing when there is a file (or a folder) in the
-// way that cannot be read. A missing file reads as empty.
+// way that cannot be read. A missing file reads as empty, and so does a
+// link that points nowhere: a new list is written where it points.
 std::optional<QByteArray> leseDatei(const QString& path, bool leerAnlegen)
 {
     const QFileInfo info(path);
+    if (linkInsLeere(info))
+        return QByteArray();
     if (!info.exists() && !info.isSymLink()) {
         if (leerAnlegen) {
             QFile neu(path);
@@ -143,19 +178,12 @@ QByteArray highscoreNeueListe(const QByteArray& oldFile, const QString& name, qi
     QList<Satz> liste = ganzeSaetze(oldFile);
     liste.append({highscoreNamenBytes(name), score});
 
-    // Bubble sort, highest first; only a strictly smaller score moves down,
-    // so of equal scores the older entry stays ahead.
+    // Highest first; of equal scores the older entry stays ahead. A stable
+    // sort gives exactly the order of a bubble sort that swaps only on a
+    // strictly smaller score, without its time on a file of many records.
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const Satz& a, const Satz& b) { return a.punkte > b.punkte; });
     const qsizetype n = liste.size();
-    bool getauscht = true;
-    while (getauscht) {
-        getauscht = false;
-        for (qsizetype i = 0; i + 1 < n; ++i) {
-            if (liste[i].punkte < liste[i + 1].punkte) {
-                liste.swapItemsAt(i, i + 1);
-                getauscht = true;
-            }
-        }
-    }
 
     QByteArray out;
     out.reserve(highscoreZeilen * highscoreSatzLaenge);
@@ -170,13 +198,19 @@ bool highscoreEintragen(const QString& path, const QString& name, qint16 score)
     if (!alt)
         return false;   // writing now would lose the entries that could not be read
     const QByteArray neu = highscoreNeueListe(*alt, name, score);
+    entferneAlteSchreibreste(QFileInfo(path).dir());
 
     // Written to a temporary file that replaces the old one only when it is
     // complete. Unbuffered, so that a short write (a full disk) shows in the
     // count: a buffered QSaveFile would commit the torn file.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            qCWarning(lcHighscore).noquote() << "cannot write" << path << "- it is a link to"
+                                             << info.symLinkTarget() << "-" << out.errorString();
+        else
+            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
         return false;
     }
     qsizetype geschrieben = 0;

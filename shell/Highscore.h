@@ -19,7 +19,9 @@ constexpr int highscoreZeilen = 8;
 // Enters a result into the file at path and keeps the best eight, best
 // first. Returns false when the file could not be written (the old list
 // then stays as it was). The file on disk only ever changes by an atomic
-// replacement: a crash or a full disk leaves the old list intact.
+// replacement: a crash or a full disk leaves the old list intact. A link
+// that points nowhere counts as a missing file (the list is written where
+// it points); what killed writes left in the folder goes after a minute.
 bool highscoreEintragen(const QString& path, const QString& name, qint16 score);
 
 // The eight rows of the list as the highscore window shows them; a row for

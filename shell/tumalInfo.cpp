@@ -141,27 +141,26 @@ tumalInfo::tumalInfo(Shared& shared, QWidget* parent)
     lblUntertitel->setAlignment(Qt::AlignCenter);
     setForeground(lblUntertitel, textGrey);
 
-    // What the maker tells about itself.
+    // What the program is, its version and where help is found: nothing
+    // here reads like an address.
     const QFont headFont = uiFont(FontFamily::arial, 11, true);
     const QFont bodyFont = uiFont(FontFamily::arial, 10, false);
     lblKontaktTitel = textLabel(Inhalt, QStringLiteral("lblKontaktTitel"),
-                                QStringLiteral("So erreichst du uns"), QRect(0, 176, 250, 22),
+                                QStringLiteral("Was ist KARUBO Tumal?"), QRect(0, 176, 250, 22),
                                 headFont, accent);
     lblKontakt = textLabel(Inhalt, QStringLiteral("lblKontakt"),
-                           QStringLiteral("Lernwerkstatt Karubo\n"
-                                          "Musterstraße 1\n"
-                                          "12345 Musterstadt\n\n"
-                                          "E-Mail: post@karubo.example.org\n"
-                                          "Internet: www.karubo.example.org"),
+                           QStringLiteral("Ein Lernprogramm für die Grundschule. Mit dem Kater "
+                                          "KARUBO lernen und üben Kinder das Malnehmen und das "
+                                          "Teilen: in Spielen, am 1x1-Rechner und mit "
+                                          "Aufgabenblättern."),
                            QRect(0, 202, 250, 120), bodyFont, textGrey);
     lblVertriebTitel = textLabel(Inhalt, QStringLiteral("lblVertriebTitel"),
-                                 QStringLiteral("Hier gibt es KARUBO"), QRect(270, 176, 250, 22),
+                                 QStringLiteral("Version und Hilfe"), QRect(270, 176, 250, 22),
                                  headFont, accent);
     lblVertrieb = textLabel(Inhalt, QStringLiteral("lblVertrieb"),
-                            QStringLiteral("In jeder Buchhandlung und im Fachhandel für "
-                                           "Lernmittel, oder direkt bei der Lernwerkstatt "
-                                           "Karubo. Schulen erhalten Mehrplatz-Lizenzen zum "
-                                           "Sonderpreis."),
+                            QStringLiteral("Version 4.0.\n"
+                                           "Jedes Spiel hat einen Hilfe-Knopf. Alle Hilfetexte "
+                                           "findest du im Hauptmenü unter „Hilfe“."),
                             QRect(270, 202, 250, 120), bodyFont, textGrey);
     lblProdukteTitel = textLabel(Inhalt, QStringLiteral("lblProdukteTitel"),
                                  QStringLiteral("Weitere Lernprogramme von KARUBO"),

@@ -1,10 +1,15 @@
 #include "AppSetup.h"
+#include "Highscore.h"
 #include "TestSupport.h"
 #include "WindowRegistry.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 class tst_appsetup : public QObject {
     Q_OBJECT
@@ -14,6 +19,7 @@ private slots:
     void windowsFontsHaveSubstitutes();
     void everyBuiltWindowIsRegistered();
     void dataFolderFromEnvironment();
+    void fileSizeLimitFailsTheWriteOnly();
 };
 
 void tst_appsetup::dialogsSpeakGerman()
@@ -47,6 +53,37 @@ void tst_appsetup::dataFolderFromEnvironment()
     QCOMPARE(findDataFolder(), QStringLiteral("/tmp/somewhere"));
     qunsetenv("TUMAL_DATA_DIR");
     QVERIFY(!findDataFolder().isEmpty());
+}
+
+// Under a file-size limit smaller than a highscore list, saving a score
+// fails and the old list stays; the program goes on. The limit binds the
+// whole process, so this runs in a child process of its own.
+void tst_appsetup::fileSizeLimitFailsTheWriteOnly()
+{
+    if (qEnvironmentVariableIsSet("TUMAL_DATEIGRENZE_KIND")) {
+        ignoreFileSizeLimitSignal();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ELEFANT.HSC"));
+        QVERIFY(highscoreEintragen(path, QStringLiteral("Anna"), 100));
+        rlimit limit{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        limit.rlim_cur = 40;   // fewer bytes than a list
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write.*ELEFANT.HSC")));
+        QVERIFY(!highscoreEintragen(path, QStringLiteral("Ben"), 200));
+        QCOMPARE(highscoreLesen(path).first().name, QStringLiteral("ANNA      "));
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TUMAL_DATEIGRENZE_KIND"), QStringLiteral("1"));
+    QProcess kind;
+    kind.setProcessEnvironment(env);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fileSizeLimitFailsTheWriteOnly")});
+    QVERIFY(kind.waitForFinished(60000));
+    const QByteArray ausgabe = kind.readAll();
+    QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0, ausgabe.constData());
+    QVERIFY2(ausgabe.contains("PASS   : tst_appsetup::fileSizeLimitFailsTheWriteOnly()"), ausgabe.constData());
 }
 
 QTEST_MAIN(tst_appsetup)

@@ -2,13 +2,17 @@
 #include "HighscoreBytes.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -46,6 +50,10 @@ private slots:
     void failedWriteKeepsTheOldList();
     void somethingUnreadableInPlaceOfTheFile_data();
     void somethingUnreadableInPlaceOfTheFile();
+    void linkToNowhereIsAMissingFile();
+    void leftoversOfKilledWritesGoAfterAMinute();
+    void bestEightAsTheBubbleSortGives_data();
+    void bestEightAsTheBubbleSortGives();
     void sharedServiceWritesToTheUserFolder();
 };
 
@@ -305,6 +313,107 @@ void tst_highscore::somethingUnreadableInPlaceOfTheFile()
         QVERIFY(QFileInfo(path).isSymLink());
         QVERIFY(!QFileInfo::exists(target));
     }
+}
+
+// A link whose target is missing reads as a missing file: the entry is
+// written where the link points, and the link stays.
+void tst_highscore::linkToNowhereIsAMissingFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("AFFEN.HSC"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("stick")));
+    const QString target = dir.filePath(QStringLiteral("stick/AFFEN.HSC"));
+    QVERIFY(QFile::link(target, path));
+    QCOMPARE(highscoreLesen(path).size(), 8);
+    QVERIFY(highscoreEintragen(path, QStringLiteral("Anna"), 10));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(readAll(target), liste({{"ANNA", 10}}));
+    QCOMPARE(highscoreLesen(path).first().name, QStringLiteral("ANNA      "));
+}
+
+// What QSaveFile leaves behind when the program is killed during a write
+// goes at the next write into the folder once it is a minute old; younger
+// ones (another copy of the program may be writing) and other files stay.
+void tst_highscore::leftoversOfKilledWritesGoAfterAMinute()
+{
+    QTemporaryDir dir;
+    const QDir ordner(dir.path());
+    const QString path = ordner.filePath(QStringLiteral("ELEFANT.HSC"));
+    {
+        // The leftover's name as QSaveFile makes it, where it writes a named
+        // file (on file systems without unnamed temporary files).
+        QSaveFile writing(path);
+        QVERIFY(writing.open(QIODevice::WriteOnly));
+        QVERIFY(writing.write("x") == 1);
+        for (const QString& name : ordner.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(QRegularExpression(QStringLiteral("^ELEFANT\\.HSC\\.[A-Za-z0-9]{6}$")).match(name).hasMatch(),
+                     qPrintable(name));
+        writing.cancelWriting();
+    }
+    const auto make = [&](const QString& name, int secondsOld) {
+        QFile f(ordner.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("torn") == 4 && f.flush());
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-secondsOld),
+                              QFileDevice::FileModificationTime));
+    };
+    make(QStringLiteral("ELEFANT.HSC.BdXTqu"), 120);
+    make(QStringLiteral("tresor.hsc.Q7ab9Z"), 3600);
+    make(QStringLiteral("AFFEN.HSC.k2LmN0"), 5);
+    make(QStringLiteral("Brief.txt.Ab12Cd"), 3600);
+    make(QStringLiteral("MEMORY.HSC.toolong"), 3600);
+
+    QVERIFY(highscoreEintragen(path, QStringLiteral("Mia"), 20));
+    QStringList left = ordner.entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{QStringLiteral("AFFEN.HSC.k2LmN0"), QStringLiteral("Brief.txt.Ab12Cd"),
+                                QStringLiteral("ELEFANT.HSC"), QStringLiteral("MEMORY.HSC.toolong")}));
+}
+
+void tst_highscore::bestEightAsTheBubbleSortGives_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("score");
+    const auto records = [](int count, const std::function<int(int)>& scoreOf) {
+        QByteArray out;
+        for (int i = 0; i < count; ++i)
+            out += record("R" + QByteArray::number(i), qint16(scoreOf(i)));
+        return out;
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> few(-3, 12);
+    std::uniform_int_distribution<int> any(-32768, 32767);
+    QTest::newRow("all equal, the new one too") << records(40, [](int) { return 5; }) << 5;
+    QTest::newRow("best last") << records(300, [](int i) { return i; }) << 150;
+    QTest::newRow("best first") << records(300, [](int i) { return 300 - i; }) << 296;
+    QTest::newRow("many ties") << records(2000, [&](int) { return few(random); }) << 12;
+    QTest::newRow("any scores") << records(2000, [&](int) { return any(random); }) << 32000;
+}
+
+// However many records a file holds, the eight rows are those of the
+// bubble sort over all of them that swaps only on a strictly smaller score.
+void tst_highscore::bestEightAsTheBubbleSortGives()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, score);
+    QList<QByteArray> saetze;
+    for (qsizetype i = 0; i + 12 <= before.size(); i += 12)
+        saetze << before.mid(i, 12);
+    saetze << record("NEU", qint16(score));
+    const auto punkte = [](const QByteArray& r) { return qint16(quint8(r[10]) | (quint8(r[11]) << 8)); };
+    for (bool getauscht = true; getauscht;) {
+        getauscht = false;
+        for (qsizetype i = 0; i + 1 < saetze.size(); ++i) {
+            if (punkte(saetze[i]) < punkte(saetze[i + 1])) {
+                saetze.swapItemsAt(i, i + 1);
+                getauscht = true;
+            }
+        }
+    }
+    QByteArray expected;
+    for (int i = 0; i < 8; ++i)
+        expected += i < saetze.size() ? saetze[i] : HighscoreBytes::emptyRecord();
+    QCOMPARE(highscoreNeueListe(before, QStringLiteral("neu"), qint16(score)), expected);
 }
 
 void tst_highscore::sharedServiceWritesToTheUserFolder()

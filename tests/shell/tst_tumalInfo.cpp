@@ -46,8 +46,14 @@ void tst_tumalInfo::window()
         QCOMPARE(l->parentWidget(), control<QWidget>(&w, QStringLiteral("Inhalt")));
     }
     QVERIFY(!control<QLabel>(&w, QStringLiteral("lblProdukte"))->text().isEmpty());
-    QVERIFY(control<QLabel>(&w, QStringLiteral("lblKontakt"))->text().contains(
-        QStringLiteral("example.org")));
+    // No made-up address: no street, postcode, mail or web address.
+    const QRegularExpression adresse(QStringLiteral("@|www\\.|https?:|stra(ss|ß)e|\\b\\d{5}\\b"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (QLabel* l : control<QWidget>(&w, QStringLiteral("Inhalt"))->findChildren<QLabel*>())
+        QVERIFY2(!adresse.match(l->text()).hasMatch(), qPrintable(l->text()));
+    const QString versionUndHilfe = control<QLabel>(&w, QStringLiteral("lblVertrieb"))->text();
+    QVERIFY(versionUndHilfe.contains(QStringLiteral("4.0")));
+    QVERIFY(versionUndHilfe.contains(QStringLiteral("„Hilfe“")));
 
     auto* main = control<QLabel>(&w, QStringLiteral("Main"));
     QCOMPARE(main->geometry(), QRect(tw(360), tw(2640), tw(1155), tw(1155)));
