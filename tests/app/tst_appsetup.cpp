@@ -1,11 +1,11 @@
 #include "AppSetup.h"
+#include "ChildTest.h"
 #include "Highscore.h"
 #include "TestSupport.h"
 #include "WindowRegistry.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -60,7 +60,7 @@ void tst_appsetup::dataFolderFromEnvironment()
 // whole process, so this runs in a child process of its own.
 void tst_appsetup::fileSizeLimitFailsTheWriteOnly()
 {
-    if (qEnvironmentVariableIsSet("TUMAL_DATEIGRENZE_KIND")) {
+    if (ChildTest::isChild("TUMAL_DATEIGRENZE_KIND")) {
         ignoreFileSizeLimitSignal();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ELEFANT.HSC"));
@@ -74,16 +74,7 @@ void tst_appsetup::fileSizeLimitFailsTheWriteOnly()
         QCOMPARE(highscoreLesen(path).first().name, QStringLiteral("ANNA      "));
         return;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TUMAL_DATEIGRENZE_KIND"), QStringLiteral("1"));
-    QProcess kind;
-    kind.setProcessEnvironment(env);
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fileSizeLimitFailsTheWriteOnly")});
-    QVERIFY(kind.waitForFinished(60000));
-    const QByteArray ausgabe = kind.readAll();
-    QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0, ausgabe.constData());
-    QVERIFY2(ausgabe.contains("PASS   : tst_appsetup::fileSizeLimitFailsTheWriteOnly()"), ausgabe.constData());
+    ChildTest::runInChild("TUMAL_DATEIGRENZE_KIND");
 }
 
 QTEST_MAIN(tst_appsetup)

@@ -1,3 +1,4 @@
+#include "ChildTest.h"
 #include "EchterDruck.h"
 #include "ExpectedCatalogue.h"
 #include "QtPlatform.h"
@@ -319,7 +320,7 @@ void tst_sheetprinter::ohneCupsMitEchterPlattform()
     // socket that does not exist): the user is told at once and offered the
     // PDF; declining ends it, nothing hangs. CUPS is asked once per process,
     // so this runs in a child process of its own.
-    if (qEnvironmentVariableIsSet("TUMAL_OHNE_CUPS_KIND")) {
+    if (ChildTest::isChild("TUMAL_OHNE_CUPS_KIND")) {
         AntwortPlatform platform;
         QCOMPARE(SheetPrinter::druckeBlatt(platform, nullptr, einBlatt(QStringLiteral("1x1"))),
                  SheetPrinter::Ergebnis::NichtGedruckt);
@@ -327,17 +328,9 @@ void tst_sheetprinter::ohneCupsMitEchterPlattform()
                  QStringList{QStringLiteral("Achtung! | ") + SheetPrinter::keinDruckerFrage()});
         return;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert(QStringLiteral("CUPS_SERVER"), m_dir.filePath(QStringLiteral("kein-cupsd.sock")));
-    env.insert(QStringLiteral("TUMAL_OHNE_CUPS_KIND"), QStringLiteral("1"));
-    QProcess kind;
-    kind.setProcessEnvironment(env);
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("ohneCupsMitEchterPlattform")});
-    QVERIFY(kind.waitForFinished(60000));
-    const QByteArray ausgabe = kind.readAll();
-    QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0, ausgabe.constData());
-    QVERIFY2(ausgabe.contains("PASS   : tst_sheetprinter::ohneCupsMitEchterPlattform()"), ausgabe.constData());
+    ChildTest::runInChild("TUMAL_OHNE_CUPS_KIND", env);
 }
 
 QTEST_MAIN(tst_sheetprinter)
