@@ -8,6 +8,7 @@
 #include "elefanten.h"
 #include "hscTumal.h"
 #include "teilerSuchen.h"
+#include "rechner2.h"
 #include "tumalFixo.h"
 #include "tumalInfo.h"
 #include "tumalStart.h"
@@ -39,4 +40,5 @@ void registerWindows(Navigator& navigator)
     add<Aufgabeneditor>(navigator, "Aufgabeneditor");
     add<AnsichtProtokolle>(navigator, "AnsichtProtokolle");
     add<teilerSuchen>(navigator, "teilerSuchen");
+    add<rechner2>(navigator, "rechner2");
 }

@@ -15,7 +15,7 @@ const QList<Activity>& ActivityCatalogue::all()
         // The calculator is started by "OK" of the menu's selection panel,
         // which the six calculator buttons open.
         {QStringLiteral("rechner2"), QStringLiteral("rechner2"), QStringLiteral("RECHNER.HSC"),
-         QStringLiteral("rechner.txt"), QStringLiteral("cmdAuswahlOK"), false},
+         QStringLiteral("rechner.txt"), QStringLiteral("cmdAuswahlOK"), true},
         {QStringLiteral("testuebung"), QStringLiteral("rechnen"), QString(),
          QStringLiteral("uebung.txt"), QStringLiteral("btnTest"), false},
         {QStringLiteral("editor"), QStringLiteral("Aufgabeneditor"), QString(),

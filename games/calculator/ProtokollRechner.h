@@ -1,0 +1,28 @@
+#pragma once
+
+#include "RechnerProtokoll.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class Shared;
+
+// "Übungsprotokoll": the figures of the calculator's round and its wrong
+// answers, opened over the calculator, printed on the default printer.
+class ProtokollRechner : public QWidget {
+    Q_OBJECT
+public:
+    ProtokollRechner(Shared& shared, const RechnerProtokoll& protokoll, QWidget* parent = nullptr);
+
+    // What a printout of the protocol holds (the date is the one of printing).
+    static constexpr const char16_t* druckName = u"Übungsprotokoll";
+
+public slots:
+    void btnDrucken_Click();
+
+private:
+    Shared& m_shared;
+    RechnerProtokoll m_protokoll;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "GameWindow.h"
+#include "RechnerRunde.h"
+#include "SafeCaller.h"
+
+#include <QPalette>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class Shared;
+
+// "1X1 RECHNER": ten tasks of the task type chosen in the main menu,
+// answered on a keypad, with help tasks after a wrong answer. The rules
+// live in RechnerRunde; the window shows its state and passes the clicks on.
+class rechner2 : public GameWindow, public SafeCaller {
+    Q_OBJECT
+public:
+    static constexpr int hilfeZeilen = Hilfsaufgaben::zeilenAnzahl;
+
+    explicit rechner2(Shared& shared, QWidget* parent = nullptr);
+
+    const RechnerRunde& runde() const { return m_runde; }
+
+    void backFromSafe() override;
+
+public slots:
+    void btnStart_Click();
+    void btnCalc_Click(int i);
+    void btnErase_Click();
+    void btnEingabe_Click();
+    void btnNextAufg_Click();
+    void btnNocheinmal_Click();
+    void btnNext_Click();
+    void btnProtokoll_Click();
+    // Enter in the box of help row i (TBzahl1(i) or hilfeLsg(i)).
+    void hilfeEnter(int i);
+
+protected:
+    void endGame() override;
+
+private:
+    void baueFenster();
+    void baueErgebnisfelder();
+    void baueRechner();
+    void baueMitte();
+    void baueHilfe();
+    void baueKnoepfe();
+
+    void zeigeHilfsaufgaben();
+    void aktualisiere();
+    void zeigeAufgabenzeile();
+    void zeigeErgebnisfelder();
+    void zeigeCowboy(bool pfeift);
+    void info(const QString& text);
+    void sound(const QString& datei);
+    QLineEdit* hilfeBox(int zeile) const;
+    void normaleBox(QLineEdit* box, bool eingabe, bool grau);
+
+    Shared& m_shared;
+    RechnerRunde m_runde;
+
+    // --- controls (found by their object names) --------------------------------
+    QLabel* SSPanel1 = nullptr;
+    QLabel* SSPanel3 = nullptr;
+    std::array<QLabel*, 10> LPrichtig{};
+    std::array<QLabel*, 10> LPmitHilfe{};
+    std::array<QLabel*, 10> LPfalsch{};
+    QLabel* SSPanel2 = nullptr;
+    QLabel* labelZahl1 = nullptr;
+    QLabel* labelOperator = nullptr;
+    QLabel* labelZahl2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* labelLsg = nullptr;
+    QFrame* LinieA = nullptr;
+    QFrame* LinieB = nullptr;
+    std::array<QPushButton*, 10> btnCalc{};
+    QPushButton* btnEingabe = nullptr;
+    QPushButton* btnErase = nullptr;
+    QPushButton* btnNextAufg = nullptr;
+
+    QLabel* labelSpielerName = nullptr;
+    QLabel* infoPic = nullptr;
+    QLabel* cowboy = nullptr;
+    QLabel* cowboyPf = nullptr;
+    QLabel* LabelAnzAufg = nullptr;
+    QLabel* labelPunkte = nullptr;
+
+    QLabel* labelInfo = nullptr;
+    QFrame* contHilfsaufgaben = nullptr;
+    std::array<QLineEdit*, hilfeZeilen> TBzahl1{};
+    std::array<QLabel*, hilfeZeilen> Lop{};
+    std::array<QLineEdit*, hilfeZeilen> TBzweiteZahl{};
+    std::array<QLabel*, hilfeZeilen> Gleich{};
+    std::array<QLineEdit*, hilfeZeilen> hilfeLsg{};
+    QFrame* Trennlinie = nullptr;
+
+    QToolButton* btnStart = nullptr;
+    QToolButton* btnNocheinmal = nullptr;
+    QToolButton* btnNext = nullptr;
+    QToolButton* btnEnd = nullptr;
+    QToolButton* btnSound = nullptr;
+    QPushButton* btnProtokoll = nullptr;
+    QPushButton* btnHilfe = nullptr;
+
+    QPalette m_boxPalette;
+};
