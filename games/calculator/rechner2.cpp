@@ -251,25 +251,19 @@ void rechner2::baueHilfe()
 
 void rechner2::baueKnoepfe()
 {
-    struct Def {
-        QToolButton** knopf;
-        const char* name;
-        QString text;
-        const char* bild;
-    };
-    const Def defs[] = {
-        {&btnStart, "btnStart", QStringLiteral("START"), "elefant_start"},
-        {&btnNocheinmal, "btnNocheinmal", QStringLiteral("noch einmal"), "rechner_nocheinmal"},
-        {&btnNext, "btnNext", QStringLiteral("Nächster"), "elefant_naechster"},
-        {&btnEnd, "btnEnd", QStringLiteral("ENDE"), "elefant_ende"},
-        {&btnSound, "btnSound", QStringLiteral("Sound ist an"), "elefant_sound"},
-    };
+    // The round's buttons stand one under the other in the far right column.
     double oben = 120;
-    for (const Def& d : defs) {
-        *d.knopf = makePictureButton(this, QLatin1String(d.name), d.text, QLatin1String(d.bild),
-                                     twRect(knopfX, oben, knopfBreite, 975));
+    auto knopf = [this, &oben](const char* name, const QString& text, const char* bild) {
+        QToolButton* b = makePictureButton(this, QLatin1String(name), text, QLatin1String(bild),
+                                           twRect(knopfX, oben, knopfBreite, 975));
         oben += 1035;
-    }
+        return b;
+    };
+    btnStart = knopf("btnStart", QStringLiteral("START"), "elefant_start");
+    btnNocheinmal = knopf("btnNocheinmal", QStringLiteral("noch einmal"), "rechner_nocheinmal");
+    btnNext = knopf("btnNext", QStringLiteral("Nächster"), "elefant_naechster");
+    btnEnd = knopf("btnEnd", QStringLiteral("ENDE"), "elefant_ende");
+    btnSound = knopf("btnSound", QStringLiteral("Sound ist an"), "elefant_sound");
     connect(btnStart, &QToolButton::clicked, this, &rechner2::btnStart_Click);
     connect(btnNocheinmal, &QToolButton::clicked, this, &rechner2::btnNocheinmal_Click);
     connect(btnNext, &QToolButton::clicked, this, &rechner2::btnNext_Click);

@@ -1,6 +1,7 @@
 // The calculator's task types: one task per key, the range of every draw of
 // every generator, and how a mixed key chooses its generator.
 
+#include "RandomFractions.h"
 #include "RechenAufgabe.h"
 #include "ScriptedPlatform.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The fraction that makes Int(k * r) give z.
 double bruch(int z, int k)
 {
-    return (z + 0.5) / k;
+    return fractionFor(z, k, 0);
 }
 
 struct Bereich {

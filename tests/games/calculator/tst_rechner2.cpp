@@ -3,6 +3,8 @@
 // window and its printout, and the whole road from the main menu through
 // the safe and home again.
 
+#include "RandomFractions.h"
+#include "BeispielProtokoll.h"
 #include "Druckausgabe.h"
 #include "EchterDruck.h"
 #include "HighscoreBytes.h"
@@ -27,9 +29,10 @@ namespace {
 
 const QColor grau(192, 192, 192);
 
-double bruch(int z, int k)   // Int(k * r) = z
+// The fraction that makes Int(k * r) give z.
+double bruch(int z, int k)
 {
-    return (z + 0.5) / k;
+    return fractionFor(z, k, 0);
 }
 
 // Pictures of the window for a person to look at, when asked for.
@@ -516,15 +519,7 @@ private slots:
     {
         if (EchterDruck::warteschlange().isEmpty() || !EchterDruck::pdftotextDa())
             QSKIP("no test printer (TUMAL_TEST_PRINTER) or no pdftotext");
-        RechnerProtokoll p;
-        p.feldName = QStringLiteral("Jörg");
-        p.feldAufgabenart = QStringLiteral("Division im ZR bis 200");
-        p.feldSofortGeloest = QStringLiteral("8");
-        p.feldMitHilfe = QStringLiteral("1");
-        p.feldNichtGeloest = QStringLiteral("1");
-        p.LblAufgabe[0] = QStringLiteral("42:3 = __");
-        p.LblGerechnet[0] = QStringLiteral("42:3 = 12");
-        p.LblMitHilfe[0] = QStringLiteral("ja");
+        const RechnerProtokoll p = beispielProtokoll();
         QtPlatform echt;
         std::unique_ptr<QPrinter> printer = echt.defaultPrinter();
         QVERIFY2(printer, "the real platform has no default printer");
@@ -539,6 +534,7 @@ private slots:
         QVERIFY(z.contains(QStringLiteral("Aufgabenart: Division im ZR bis 200")));
         QVERIFY(z.contains(QStringLiteral("mit Hilfe gelöst: 1")));
         QVERIFY(z.contains(QStringLiteral("42:3 = __ 42:3 = 12 ja")));
+        QVERIFY(z.contains(QStringLiteral("__:5 = 7 3:5 = 7 nein")));
         QCOMPARE(z.count(QString(80, u'_')), 11);
         QFile::remove(pdf);
     }

@@ -1,6 +1,8 @@
 // The calculator's round without its window: answers, help, scoring,
 // counters, the protocol rows and the printout's lines.
 
+#include "BeispielProtokoll.h"
+#include "RandomFractions.h"
 #include "RechnerDruck.h"
 #include "RechnerRunde.h"
 #include "ScriptedPlatform.h"
@@ -15,11 +17,11 @@ const QString malA = QStringLiteral("Multi1x1Typ1");   // malTypA: __ * b = c
 // The fractions that make malTypB draw a * b.
 void malTypB(ScriptedPlatform& p, int a, int b)
 {
-    p.pushRandom({(a + 0.5) / 11, (b - 1 + 0.5) / 10});
+    p.pushRandom({fractionFor(a, 11, 0), fractionFor(b, 10, 1)});
 }
 void malTypA(ScriptedPlatform& p, int a, int b)
 {
-    p.pushRandom({(a - 1 + 0.5) / 10, (b - 1 + 0.5) / 10});
+    p.pushRandom({fractionFor(a, 10, 1), fractionFor(b, 10, 1)});
 }
 
 void tippe(RechnerRunde& r, const QString& ziffern)
@@ -307,24 +309,13 @@ private slots:
     // the empty ones; a long name pushes "Datum:" onto the next line.
     void druckzeilen()
     {
-        RechnerProtokoll p;
-        p.feldName = QStringLiteral("ANNA");
-        p.feldAufgabenart = QStringLiteral("Kleines Einmaleins, multiplizieren");
-        p.feldSofortGeloest = QStringLiteral("8");
-        p.feldMitHilfe = QStringLiteral("1");
-        p.feldNichtGeloest = QStringLiteral("1");
-        p.LblAufgabe[0] = QStringLiteral("7*8 = __");
-        p.LblGerechnet[0] = QStringLiteral("7*8 = 54");
-        p.LblMitHilfe[0] = QStringLiteral("ja");
-        p.LblAufgabe[1] = QStringLiteral("__:5 = 7");
-        p.LblGerechnet[1] = QStringLiteral("3:5 = 7");
-        p.LblMitHilfe[1] = QStringLiteral("nein");
+        RechnerProtokoll p = beispielProtokoll();
         const Druckdokument d = RechnerDruck::dokument(p, QStringLiteral("5.Juni 2026"));
         const QString rule(80, u'_');
         QStringList erwartet{
-            QStringLiteral("    Name:     ANNA                Datum:   5.Juni 2026"),
+            QStringLiteral("    Name:     Jörg                Datum:   5.Juni 2026"),
             QString(), QString(),
-            QStringLiteral("    Aufgabenart:        Kleines Einmaleins, multiplizieren"),
+            QStringLiteral("    Aufgabenart:        Division im ZR bis 200"),
             QString(), QString(),
             QStringLiteral("    Aufgaben:           10"),
             QString(), QString(),
@@ -338,7 +329,7 @@ private slots:
             QString(), QString(), QString(),
             QStringLiteral("    Aufgabe                  gerechnet wurde          mit Hilfe gelöst"),
             rule,
-            QStringLiteral("    7*8 = __                 7*8 = 54                 ja"),
+            QStringLiteral("    42:3 = __                42:3 = 12                ja"),
             rule,
             QStringLiteral("    __:5 = 7                 3:5 = 7                  nein"),
             rule,

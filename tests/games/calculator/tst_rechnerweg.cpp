@@ -2,6 +2,7 @@
 // buttons leads through the selection panel to the calculator; a whole
 // round, the safe as its reward, back to the calculator, and home again.
 
+#include "RandomFractions.h"
 #include "HighscoreBytes.h"
 #include "KlickLabel.h"
 #include "TestSupport.h"
@@ -38,9 +39,10 @@ QString text(QWidget* w, const char* name)
     return control<QLabel>(w, QLatin1String(name))->text();
 }
 
+// The fraction that makes Int(k * r) give z.
 double bruch(int z, int k)
 {
-    return (z + 0.5) / k;
+    return fractionFor(z, k, 0);
 }
 
 } // namespace
