@@ -2,6 +2,7 @@
 
 #include "DeutschesDatum.h"
 #include "Druckausgabe.h"
+#include "Look.h"
 #include "Platform.h"
 #include "RechnerDruck.h"
 #include "Shared.h"
@@ -9,12 +10,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-const QColor fensterGrau(192, 192, 192);
-
-} // namespace
 
 ProtokollRechner::ProtokollRechner(Shared& shared, const RechnerProtokoll& protokoll, QWidget* parent)
     : QWidget(parent)
@@ -25,7 +20,7 @@ ProtokollRechner::ProtokollRechner(Shared& shared, const RechnerProtokoll& proto
                      WindowFrame::FixedDialog);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setBackground(this, fensterGrau);
+    setBackground(this, Colour::windowGrey);
     setFont(msSansSerif(8.25, true));
 
     auto text = [this](const QString& name, const QString& t, const QRect& r, bool rand,

@@ -1,6 +1,7 @@
 #include "rechner2.h"
 
 #include "DeutschesDatum.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
 #include "ProtokollRechner.h"
@@ -27,16 +28,16 @@ constexpr double kastenGroesse = 285;   // a result box
 constexpr double kastenAbstand = 315;
 constexpr double hilfeZeilenHoehe = 390;
 
-const QColor fensterGrau(192, 192, 192);
-const QColor kastenGrau(192, 192, 192);
-const QColor gruen(0, 255, 0);
-const QColor gelb(255, 255, 0);
-const QColor rot(255, 0, 0);
-const QColor infoGelb(255, 252, 214);
+const QColor& fensterGrau = Colour::windowGrey;
+const QColor& kastenGrau = Colour::windowGrey;   // result boxes, labelLsg, the task's row in a row table
+const QColor gruen(0, 255, 0);                   // a task solved at once
+const QColor& gelb = Colour::yellow;             // solved with help
+const QColor& rot = Colour::red;                 // solved for the child; the missing number
+const QColor& infoGelb = Colour::infoLineYellow;
 
 QFont timesNewRoman(double pt, bool bold = false)
 {
-    return uiFont(QStringLiteral("Times New Roman"), pt, bold);
+    return uiFont(FontFamily::timesNewRoman, pt, bold);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ void rechner2::baueFenster()
     SSPanel1 = makePanel3D(this, QStringLiteral("SSPanel1"), QStringLiteral("1x1 Rechner"),
                            twRect(linksX, 120, linksBreite, 495));
     SSPanel1->setFont(timesNewRoman(18, true));
-    setForeground(SSPanel1, QColor(20, 40, 120));
+    setForeground(SSPanel1, Colour::captionBlue);
 }
 
 void rechner2::baueErgebnisfelder()
