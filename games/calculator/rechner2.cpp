@@ -156,7 +156,7 @@ void rechner2::baueRechner()
     connect(btnErase, &QPushButton::clicked, this, &rechner2::btnErase_Click);
 
     btnNextAufg = makeButton(SSPanel2, QStringLiteral("btnNextAufg"), QStringLiteral("NÄCHSTE AUFGABE"),
-                             twRect(tastenLinks, tastenOben + 4 * reiheAbstand + 90, 2 * spalteAbstand + tasteBreite, 555));
+                             twRect(tastenLinks, tastenOben + 4 * reiheAbstand + 30, 2 * spalteAbstand + tasteBreite, 480));
     btnNextAufg->setFont(msSansSerif(9.75, true));
     connect(btnNextAufg, &QPushButton::clicked, this, &rechner2::btnNextAufg_Click);
 }
