@@ -77,9 +77,10 @@ ProtokollRechner::ProtokollRechner(Shared& shared, const RechnerProtokoll& proto
     Shared::zentriereFenster(this);
 }
 
+// The printout takes the date of printing; the window shows the one of opening.
 void ProtokollRechner::btnDrucken_Click()
 {
     const QString heute = DeutschesDatum::langesDatum(m_shared.platform().now().date());
     Druckausgabe::drucke(m_shared.platform(), this, RechnerDruck::dokument(m_protokoll, heute),
-                         {QString::fromUtf16(druckName), QStringLiteral("das Übungsprotokoll")});
+                         {QStringLiteral("Übungsprotokoll"), QStringLiteral("das Übungsprotokoll")});
 }

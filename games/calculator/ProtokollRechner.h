@@ -16,9 +16,6 @@ class ProtokollRechner : public QWidget {
 public:
     ProtokollRechner(Shared& shared, const RechnerProtokoll& protokoll, QWidget* parent = nullptr);
 
-    // What a printout of the protocol holds (the date is the one of printing).
-    static constexpr const char16_t* druckName = u"Übungsprotokoll";
-
 public slots:
     void btnDrucken_Click();
 

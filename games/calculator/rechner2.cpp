@@ -365,7 +365,10 @@ void rechner2::btnEingabe_Click()
         aktualisiere();
         return;
     case RechnerRunde::Antwort::FalschNachHilfe:
+        // keypad closed under the message box; the help opens after it
         aktualisiere();
+        contHilfsaufgaben->hide();
+        Trennlinie->hide();
         m_shared.soundDatei = QStringLiteral("Drgnet.wav");
         m_shared.platform().messageBox(
             this,

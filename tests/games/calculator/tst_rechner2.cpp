@@ -514,6 +514,30 @@ private slots:
         QVERIFY(f.env.platform.wavesPlayed.isEmpty());
     }
 
+    // "Protokoll drucken" prints the window's protocol on the default
+    // printer (here one that writes a PDF file), dated the day of printing.
+    void druckenAusDemFenster()
+    {
+        if (!EchterDruck::pdftotextDa())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        TestEnv env;
+        QTemporaryDir dir;
+        env.platform.printerPdfPath = dir.filePath(QStringLiteral("protokoll.pdf"));
+        env.platform.clock = QDateTime(QDate(2027, 3, 1), QTime(8, 0));
+        RechnerProtokoll p = beispielProtokoll();
+        p.feldDatum = QStringLiteral("28.Februar 2027");
+        ProtokollRechner w(env.shared, p);
+        click(&w, QStringLiteral("btnDrucken"));
+        QVERIFY(env.platform.messages.empty());
+        QCOMPARE(env.platform.printersHandedOut, 1);
+        const QStringList z = EchterDruck::nichtLeereZeilen(EchterDruck::pdfText(env.platform.printerPdfPath));
+        QVERIFY2(!z.isEmpty(), "nothing printed");
+        QCOMPARE(z[0], QStringLiteral("Name: Jörg Datum: 1.März 2027"));
+        QVERIFY(z.contains(QStringLiteral("Aufgaben: 10")));
+        QVERIFY(z.contains(QStringLiteral("Aufgabe gerechnet wurde mit Hilfe gelöst")));
+        QCOMPARE(z.count(QString(80, u'_')), 11);
+    }
+
     // The printout through the real CUPS queue, read back from its PDF.
     void echterDruck()
     {
