@@ -2,6 +2,7 @@
 
 #include "DeutschesDatum.h"
 #include "Druckausgabe.h"
+#include "Look.h"
 #include "Platform.h"
 #include "Shared.h"
 #include "TeilerProtokollDruck.h"
@@ -26,14 +27,11 @@ constexpr double feldOben = 600;
 constexpr double feldRaster = 480;   // pitch of the cells
 constexpr double feldGroesse = 495;
 
-const QColor fensterGrau(192, 192, 192);
-const QColor feldGrau(0xC0, 0xC0, 0xC0);
-const QColor feldRot(211, 47, 47);
+// (the grey of the cells during play is the window grey)
+const QColor feldRot(211, 47, 47);        // a divisor when its number is closed
 const QColor feldSchrift(26, 26, 26);
-const QColor rahmenSchrift(220, 0, 0);
-const QColor infoGelb(255, 252, 214);
-const QColor schriftBlau(20, 40, 120);
-const QColor schriftBraun(70, 40, 15);
+const QColor schriftBraun(70, 40, 15);    // the digits on the wooden score board
+const QColor protokollPapier(255, 253, 240);
 
 constexpr double feldSchriftGroesse = 18;
 
@@ -55,7 +53,7 @@ teilerSuchen::teilerSuchen(Shared& shared, QWidget* parent)
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, fensterGrau);
+    pal.setColor(QPalette::Window, Colour::windowGrey);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(msSansSerif(8.25, true));
@@ -91,8 +89,8 @@ void teilerSuchen::baueSpielfeld()
 
     info = makePanel3D(Picture1, QStringLiteral("info"), QString(), twRect(960, 120, 3015, 375));
     info->setFont(msSansSerif(9, true));
-    setBackground(info, infoGelb);
-    setForeground(info, schriftBlau);
+    setBackground(info, Colour::infoLineYellow);
+    setForeground(info, Colour::captionBlue);
 
     m_kachelGrau = picture(QStringLiteral("teiler_feld"), twSize(feldGroesse, feldGroesse));
     m_kachelRot = picture(QStringLiteral("teiler_feld_rot"), twSize(feldGroesse, feldGroesse));
@@ -101,7 +99,7 @@ void teilerSuchen::baueSpielfeld()
         f->setObjectName(arrayName(QStringLiteral("feld"), i));
         f->setGeometry(feldRechteck(i));
         f->setFont(msSansSerif(feldSchriftGroesse, false));
-        f->setzeKachel(m_kachelGrau, feldGrau);
+        f->setzeKachel(m_kachelGrau, Colour::windowGrey);
         setForeground(f, feldSchrift);
         connect(f, &WaldFeld::clicked, this, [this, i] { feldKlick(i); });
         feld[size_t(i)] = f;
@@ -113,7 +111,7 @@ void teilerSuchen::baueSpielfeld()
     collector->setFont(msSansSerif(feldSchriftGroesse, false));
     collector->setzeKachel(picture(QStringLiteral("teiler_rahmen"), twSize(feldGroesse, feldGroesse)),
                            Qt::white);
-    setForeground(collector, rahmenSchrift);
+    setForeground(collector, Colour::red);
     collector->setFocusPolicy(Qt::StrongFocus);
     collector->setToolTip(QStringLiteral("Bewege mich mit den Pfeiltasten!"));
     collector->installEventFilter(this);
@@ -148,8 +146,8 @@ void teilerSuchen::baueAnzeigen()
     fehlerInfo->setWordWrap(true);
     fehlerInfo->setMargin(4);
     fehlerInfo->setFont(msSansSerif(9, true));
-    setBackground(fehlerInfo, infoGelb);
-    setForeground(fehlerInfo, schriftBlau);
+    setBackground(fehlerInfo, Colour::infoLineYellow);
+    setForeground(fehlerInfo, Colour::captionBlue);
 
     // The score board: four digit cards, and the player's strip below them.
     SSPanel1 = makeLabel(this, QStringLiteral("SSPanel1"), QString(), twRect(5520, 2280, 2175, 1695));
@@ -168,7 +166,7 @@ void teilerSuchen::baueAnzeigen()
                                  twRect(90, 0, 1755, 540));
     LabelSpielerName->setAlignment(Qt::AlignCenter);
     LabelSpielerName->setFont(msSansSerif(10, true));
-    setForeground(LabelSpielerName, schriftBlau);
+    setForeground(LabelSpielerName, Colour::captionBlue);
 }
 
 void teilerSuchen::baueKnoepfe()
@@ -219,12 +217,12 @@ void teilerSuchen::baueKnoepfe()
 void teilerSuchen::baueZahlenAuswahl()
 {
     zahlenAuswahl = makePanel3D(this, QStringLiteral("zahlenAuswahl"), QString(), twRect(3400, 1600, 3015, 3015));
-    setBackground(zahlenAuswahl, fensterGrau);
+    setBackground(zahlenAuswahl, Colour::windowGrey);
     labelAuswahlInfo = makeLabel(zahlenAuswahl, QStringLiteral("labelAuswahlInfo"), QString(),
                                  twRect(120, 120, 2775, 855));
     labelAuswahlInfo->setWordWrap(true);
     labelAuswahlInfo->setAlignment(Qt::AlignCenter);
-    setForeground(labelAuswahlInfo, schriftBlau);
+    setForeground(labelAuswahlInfo, Colour::captionBlue);
 
     textZahlenEingabe = new QLineEdit(zahlenAuswahl);
     textZahlenEingabe->setObjectName(QStringLiteral("textZahlenEingabe"));
@@ -243,7 +241,7 @@ void teilerSuchen::baueZahlenAuswahl()
     labelDeineZahlen->setFrameStyle(QFrame::Box | QFrame::Plain);
     labelDeineZahlen->setFont(msSansSerif(12, true));
     setBackground(labelDeineZahlen, Qt::white);
-    setForeground(labelDeineZahlen, feldRot);
+    setForeground(labelDeineZahlen, Colour::red);
 
     btnOK = makeButton(zahlenAuswahl, QStringLiteral("btnOK"), QStringLiteral("OK"), twRect(240, 2505, 1155, 375));
     btnAbbrechen = makeButton(zahlenAuswahl, QStringLiteral("btnAbbrechen"), QStringLiteral("abbrechen"),
@@ -255,7 +253,7 @@ void teilerSuchen::baueZahlenAuswahl()
 void teilerSuchen::baueProtokoll()
 {
     protokoll = makePanel3D(this, QStringLiteral("protokoll"), QString(), twRect(960, 1080, 7695, 3975));
-    setBackground(protokoll, QColor(255, 253, 240));
+    setBackground(protokoll, protokollPapier);
     auto text = [this](const QString& name, const QString& t, const QRect& r, bool fett) {
         QLabel* l = makeLabel(protokoll, name, t, r);
         l->setFont(msSansSerif(8.25, fett));
@@ -335,7 +333,7 @@ void teilerSuchen::zeigeFelder()
         f->setText(m_regeln.feldText(i));
         const bool rot = m_regeln.feldRot(i);
         if ((f->palette().color(QPalette::Window) == feldRot) != rot) {
-            f->setzeKachel(rot ? m_kachelRot : m_kachelGrau, rot ? feldRot : feldGrau);
+            f->setzeKachel(rot ? m_kachelRot : m_kachelGrau, rot ? feldRot : Colour::windowGrey);
             setForeground(f, rot ? QColor(Qt::white) : feldSchrift);
         }
         f->setCursor(erklaeren && rot ? Qt::PointingHandCursor : Qt::ArrowCursor);

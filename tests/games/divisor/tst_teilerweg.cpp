@@ -2,8 +2,8 @@
 // the safe game as the reward, back to the forest, and home again.
 
 #include "HighscoreBytes.h"
-#include "KlickLabel.h"
 #include "RandomFractions.h"
+#include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "Ui.h"
@@ -126,25 +126,14 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
     auto* tresor = qobject_cast<Tresor*>(nav.current());
     QVERIFY(tresor);
     QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
-    const int kombination[4] = {6, 4, 1, 2};   // Snake, Biber, Dino, Ente
-    for (int s : kombination)
-        env.platform.pushRandom({fractionFor(s, 6, 1)});
-    click(tresor, QStringLiteral("cmdStart"));
+    SafeRound::crackInRowOne(env, tresor, {6, 4, 1, 2}, 70);   // Snake, Biber, Dino, Ente
     QCOMPARE(env.platform.inputs.size(), size_t(1));   // the name is known
-    const char* tiere[] = {"", "Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
-    for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(control<KlickLabel>(tresor, QLatin1String(tiere[kombination[i]])), Qt::LeftButton);
-        QTest::mouseClick(control<KlickLabel>(tresor, arrayName(QStringLiteral("lblV1"), i + 1)), Qt::LeftButton);
-    }
-    for (int s = 0; s < 70; ++s)
-        tresor->Timer1_Timer();
-    click(tresor, QStringLiteral("cmdVergleichen"));
     QVERIFY(tresor->geknackt());
     const qint16 tresorPunkte = 10000;   // row 1 after 70 seconds: 7000 / 70 * 100
     QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
 
     // --- Beenden: the forest again, ready for another game ---------------------------
-    click(tresor, QStringLiteral("cmdBeenden"));
+    SafeRound::leave(tresor);
     env.settle();
     QCOMPARE(nav.currentName(), QStringLiteral("teilerSuchen"));
     wald = qobject_cast<teilerSuchen*>(nav.current());
