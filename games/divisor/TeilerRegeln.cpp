@@ -1,9 +1,9 @@
 #include "TeilerRegeln.h"
 
 #include "Platform.h"
+#include "Zufall.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -50,15 +50,6 @@ std::vector<qint16> teilerVon(int n)
         if (n % i == 0)
             t.push_back(qint16(i));
     return t;
-}
-
-qint16 zufallsZahl(double r)
-{
-    if (!(r >= 0.0))   // also NaN
-        r = 0.0;
-    if (r >= 1.0)
-        r = std::nextafter(1.0, 0.0);
-    return qint16(int(std::floor(71.0 * r)) + 2);
 }
 
 std::array<QString, 4> punkteZiffern(int punkte)
@@ -237,8 +228,9 @@ void TeilerRegeln::richteZahlEin(Platform& platform)
     if (m_eigeneZahlenWahl) {
         m_aktuelleZahl = m_eigene.zahl(m_zahlNummer);
     } else {
+        // Int(71 x Rnd) + 2: 2..72, the five numbers drawn independently
         platform.randomize();
-        m_aktuelleZahl = zufallsZahl(platform.random());
+        m_aktuelleZahl = qint16(zufallZahl(71, platform) + 2);
     }
     m_teiler = teilerVon(m_aktuelleZahl);
     m_gefunden.clear();

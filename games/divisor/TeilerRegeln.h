@@ -74,10 +74,6 @@ struct TeilerProtokollZeile {
 // All divisors of n in ascending order, 1 and n included (none for n < 1).
 std::vector<qint16> teilerVon(int n);
 
-// Int(71 x r) + 2: a number from 2 to 72 for a fraction r in [0, 1)
-// (a fraction outside is brought into it).
-qint16 zufallsZahl(double r);
-
 // The four score digits (thousands to units): leading places empty, "0" in
 // all four for a score of 0.
 std::array<QString, 4> punkteZiffern(int punkte);

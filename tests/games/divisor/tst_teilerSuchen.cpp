@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -115,6 +116,13 @@ struct Fenster {
             waehle(d == n && n >= 45 ? 0 : d);
         click(w, QStringLiteral("btnFertig"));
     }
+    // A mouse move without a button (QTest only moves the cursor).
+    void mausBewegung(QWidget* ziel, const QPoint& p)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(ziel->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(ziel, &e);
+    }
     // Pictures of the states for looking at (TUMAL_SCREENSHOTS=folder).
     void bild(const QString& name)
     {
@@ -133,6 +141,7 @@ private slots:
     void ohneSoundkarte();
     void start72();
     void rahmenMitPfeiltasten();
+    void rahmenBehaeltDieTastatur();
     void feldNullBei12();
     void wertungsregeln_data();
     void wertungsregeln();
@@ -255,6 +264,26 @@ void tst_teilerSuchen::rahmenMitPfeiltasten()
     QCOMPARE(f.text(zellName(15)), QString());
     QCOMPARE(f.rahmen()->text(), QString());
     f.bild(QStringLiteral("4_gefunden15"));
+}
+
+void tst_teilerSuchen::rahmenBehaeltDieTastatur()
+{
+    Fenster f;
+    f.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.start(60);
+    QCOMPARE(QApplication::focusWidget(), f.rahmen());   // START hands the keyboard to the frame
+    f.c<QWidget>(QStringLiteral("btnHilfe"))->setFocusPolicy(Qt::StrongFocus);
+    f.c<QWidget>(QStringLiteral("btnFertig"))->setFocus();
+    f.mausBewegung(f.c<QWidget>(QStringLiteral("Picture1")), QPoint(10, 10));
+    QCOMPARE(QApplication::focusWidget(), f.rahmen());   // a mouse move over the forest gives it back
+    f.c<QWidget>(QStringLiteral("btnFertig"))->setFocus();
+    f.mausBewegung(f.w, QPoint(450, 200));
+    QCOMPARE(QApplication::focusWidget(), f.rahmen());   // and over the window
+    click(f.w, QStringLiteral("btnSound"));
+    QCOMPARE(QApplication::focusWidget(), f.rahmen());
+    QCOMPARE(f.c<QAbstractButton>(QStringLiteral("btnSound"))->text(), QStringLiteral("Sound ist aus"));
+    QCOMPARE(int(f.env.shared.soundAn), 0);
 }
 
 void tst_teilerSuchen::feldNullBei12()

@@ -153,9 +153,6 @@ void tst_teilerregeln::zufallsZahl_data()
     QTest::addColumn<int>("zahl");
     QTest::newRow("0 gives 2") << 0.0 << 2;
     QTest::newRow("just below 1 gives 72") << 0.99999 << 72;
-    QTest::newRow("1 itself is kept within") << 1.0 << 72;
-    QTest::newRow("negative is kept within") << -0.5 << 2;
-    QTest::newRow("NaN is kept within") << std::nan("") << 2;
     QTest::newRow("the fraction for 12") << fraktionFuer(12) << 12;
     QTest::newRow("the fraction for 17") << fraktionFuer(17) << 17;
     QTest::newRow("the fraction for 60") << fraktionFuer(60) << 60;
@@ -165,7 +162,11 @@ void tst_teilerregeln::zufallsZahl()
 {
     QFETCH(double, r);
     QFETCH(int, zahl);
-    QCOMPARE(int(::zufallsZahl(r)), zahl);
+    ScriptedPlatform p;
+    p.pushRandom({r});
+    TeilerRegeln regeln;
+    regeln.start(p);
+    QCOMPARE(int(regeln.aktuelleZahl()), zahl);
 }
 
 void tst_teilerregeln::punkteZiffern_data()
