@@ -15,6 +15,7 @@
 #include "tumalhelp.h"
 #include "AnsichtProtokolle.h"
 #include "Aufgabeneditor.h"
+#include "rechnen.h"
 
 namespace {
 template <typename Window>
@@ -41,4 +42,5 @@ void registerWindows(Navigator& navigator)
     add<AnsichtProtokolle>(navigator, "AnsichtProtokolle");
     add<teilerSuchen>(navigator, "teilerSuchen");
     add<rechner2>(navigator, "rechner2");
+    add<rechnen>(navigator, "rechnen");
 }

@@ -17,7 +17,7 @@ const QList<Activity>& ActivityCatalogue::all()
         {QStringLiteral("rechner2"), QStringLiteral("rechner2"), QStringLiteral("RECHNER.HSC"),
          QStringLiteral("rechner.txt"), QStringLiteral("cmdAuswahlOK"), true},
         {QStringLiteral("testuebung"), QStringLiteral("rechnen"), QString(),
-         QStringLiteral("uebung.txt"), QStringLiteral("btnTest"), false},
+         QStringLiteral("uebung.txt"), QStringLiteral("btnTest"), true},
         {QStringLiteral("editor"), QStringLiteral("Aufgabeneditor"), QString(),
          QStringLiteral("editor.txt"), QStringLiteral("btnAufgabenEditor"), true},
         // The safe is offered by the games, never started from the menu.

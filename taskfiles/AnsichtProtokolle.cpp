@@ -2,6 +2,7 @@
 
 #include "Ablage.h"
 #include "Druckausgabe.h"
+#include "Look.h"
 #include "Platform.h"
 #include "ProtokollDruck.h"
 #include "Protokolldatei.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QColor fensterGrau(192, 192, 192);
 
 constexpr double tabelleOben = 1020;
 constexpr double zeilenAbstand = 420;
@@ -44,7 +44,7 @@ void AnsichtProtokolle::baueFenster()
 {
     setupFixedWindow(this, QStringLiteral("AnsichtProtokolle"), QStringLiteral("Protokollansicht"), 7710, 6030,
                      WindowFrame::FixedDialog);
-    setBackground(this, fensterGrau);
+    setBackground(this, Colour::windowGrey);
     setFont(msSansSerif());
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Protokolldatei:"), twRect(240, 210, 1300, 300));

@@ -2,6 +2,7 @@
 
 #include "Ablage.h"
 #include "Druckausgabe.h"
+#include "Look.h"
 #include "Platform.h"
 #include "ProtokollDruck.h"
 #include "Protokolldatei.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-const QColor fensterGrau(192, 192, 192);
 const QColor panelGruen(200, 240, 200);
-const QColor titelBlau(0, 0, 128);
-const QColor linienGrau(128, 128, 128);
 
 constexpr double ersteZeile = 1995;
 constexpr double zeilenAbstand = 210;
@@ -70,7 +68,7 @@ void ArbeitsProtokoll::baueFenster()
 {
     setupFixedWindow(this, QStringLiteral("ArbeitsProtokoll"), QStringLiteral("PROTOKOLL"), 9480, 6795,
                      WindowFrame::FixedDialog);
-    setBackground(this, fensterGrau);
+    setBackground(this, Colour::windowGrey);
     setFont(msSansSerif());
 
     // The header: captions at the left, their values beside them.
@@ -150,7 +148,7 @@ void ArbeitsProtokoll::baueTabelle()
         linie->setFrameShape(QFrame::HLine);
         linie->setFrameShadow(QFrame::Plain);
         linie->setGeometry(twRect(120, oben + zeilenAbstand - 15, 9260, 15));
-        setForeground(linie, linienGrau);
+        setForeground(linie, Colour::darkGrey);
     }
 }
 
@@ -166,7 +164,7 @@ void ArbeitsProtokoll::bauePanel()
                               twRect(30, 30, 5940, 360));
     titel->setAlignment(Qt::AlignCenter);
     titel->setFont(msSansSerif(9.75, true));
-    setBackground(titel, titelBlau);
+    setBackground(titel, Colour::navy);
     setForeground(titel, Qt::white);
 
     QLabel* text = makeLabel(PicSpeichernIn, QStringLiteral("Label35"),

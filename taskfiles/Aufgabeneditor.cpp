@@ -9,6 +9,7 @@
 #include "Platform.h"
 #include "Shared.h"
 #include "Ui.h"
+#include "Aufgabenzeilen.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -23,22 +24,9 @@ constexpr double zeilenAbstand = 420;
 constexpr double zeilenHoehe = 330;
 constexpr double spaltenAbstand = 3360;   // from the left column to the right one
 
-const QColor nummerGrau(160, 160, 160);
 
 const QString titelAchtung = QStringLiteral("Achtung!");
 const QString filterAufgaben = QStringLiteral("Aufgabendateien (*.afg)");
-
-QLineEdit* zahlFeld(QWidget* parent, const QString& name, int i, int maxLaenge, const QRect& r)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(arrayName(name, i));
-    e->setGeometry(r);
-    e->setAlignment(Qt::AlignCenter);
-    if (maxLaenge > 0)
-        e->setMaxLength(maxLaenge);
-    e->setFont(msSansSerif(9.75, true));
-    return e;
-}
 
 } // namespace
 
@@ -111,16 +99,17 @@ void Aufgabeneditor::baueZeile(int i)
     nummer->setFrameStyle(QFrame::Box | QFrame::Plain);
     nummer->setFont(msSansSerif(8.25, true));
     LBaufgabenNummer[i] = nummer;
+    m_nummern[i] = nummer;
     connect(nummer, &KlickLabel::clicked, this, [this, i] { waehleZeile(i); });
 
-    TBersteZahl[i] = zahlFeld(this, QStringLiteral("TBersteZahl"), i, 3, twRect(links + 540, oben, 540, zeilenHoehe));
-    TBoperator[i] = zahlFeld(this, QStringLiteral("TBoperator"), i, 1, twRect(links + 1140, oben, 330, zeilenHoehe));
-    TBzweiteZahl[i] = zahlFeld(this, QStringLiteral("TBzweiteZahl"), i, 3, twRect(links + 1530, oben, 540, zeilenHoehe));
+    TBersteZahl[i] = macheZahlfeld(this, QStringLiteral("TBersteZahl"), i, 3, twRect(links + 540, oben, 540, zeilenHoehe));
+    TBoperator[i] = macheZahlfeld(this, QStringLiteral("TBoperator"), i, 1, twRect(links + 1140, oben, 330, zeilenHoehe));
+    TBzweiteZahl[i] = macheZahlfeld(this, QStringLiteral("TBzweiteZahl"), i, 3, twRect(links + 1530, oben, 540, zeilenHoehe));
     gleich[i] = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), QStringLiteral("="),
                           twRect(links + 2100, oben, 270, zeilenHoehe));
     gleich[i]->setAlignment(Qt::AlignCenter);
     gleich[i]->setFont(msSansSerif(9.75, true));
-    TBlsg[i] = zahlFeld(this, QStringLiteral("TBlsg"), i, 0, twRect(links + 2400, oben, 660, zeilenHoehe));
+    TBlsg[i] = macheZahlfeld(this, QStringLiteral("TBlsg"), i, 0, twRect(links + 2400, oben, 660, zeilenHoehe));
 
     connect(TBersteZahl[i], &QLineEdit::returnPressed, this, [this, i] { TBoperator[i]->setFocus(); });
     connect(TBoperator[i], &QLineEdit::returnPressed, this, [this, i] { TBoperator_Enter(i); });
@@ -311,10 +300,7 @@ void Aufgabeneditor::leereZeilen()
 void Aufgabeneditor::waehleZeile(int i)
 {
     m_aktuelleZeile = i;
-    for (int k = 0; k < editorZeilen; ++k) {
-        setBackground(LBaufgabenNummer[k], k == i ? Colour::appleRed : nummerGrau);
-        setForeground(LBaufgabenNummer[k], k == i ? Qt::white : Qt::black);
-    }
+    faerbeNummern(m_nummern, i);
     TBkommentar->setText(m_kommentarListe[i]);
 }
 

@@ -52,6 +52,7 @@ private:
 
 
     std::array<KlickLabel*, editorZeilen> LBaufgabenNummer{};
+    std::array<QLabel*, editorZeilen> m_nummern{};   // the same, as labels
     std::array<QLineEdit*, editorZeilen> TBersteZahl{};
     std::array<QLineEdit*, editorZeilen> TBoperator{};
     std::array<QLineEdit*, editorZeilen> TBzweiteZahl{};

@@ -1,0 +1,33 @@
+#include "Aufgabenzeilen.h"
+
+#include "Look.h"
+#include "Ui.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+QLineEdit* macheZahlfeld(QWidget* parent, const QString& name, int index, int maxLaenge, const QRect& geometry)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(arrayName(name, index));
+    e->setGeometry(geometry);
+    e->setAlignment(Qt::AlignCenter);
+    if (maxLaenge > 0)
+        e->setMaxLength(maxLaenge);
+    e->setFont(msSansSerif(9.75, true));
+    QPalette p = e->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 236, 236));
+    e->setPalette(p);
+    return e;
+}
+
+void faerbeNummern(const std::array<QLabel*, 20>& nummern, int rot)
+{
+    const QColor grau(160, 160, 160);
+    for (int k = 0; k < int(nummern.size()); ++k) {
+        setBackground(nummern[k], k == rot ? Colour::appleRed : grau);
+        setForeground(nummern[k], k == rot ? Qt::white : Qt::black);
+    }
+}
