@@ -14,6 +14,9 @@
 
 namespace {
 
+using Zustand = AffenSpiel::Zustand;
+using Schritt = AffenSpiel::Schritt;
+
 // The window's layout in twips: the bananas and monkeys on the left, the
 // answers, the player and the buttons on the right.
 constexpr double fensterBreite = 9450;
@@ -164,11 +167,11 @@ void Affen2::baueStartBild()
     Option2->setGeometry(twRect(180, 660, 1950, 360));
     connect(Option1, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
-            m_regeln.waehleArt(false);
+            m_spiel.waehleArt(false);
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
-            m_regeln.waehleArt(true);
+            m_spiel.waehleArt(true);
     });
 }
 
@@ -185,7 +188,7 @@ QLineEdit* Affen2::antwortFeld(QWidget* panel, Feld f, int modus, const QRect& r
     const bool gross = f == Feld::TBanzBananen || f == Feld::TBrest;
     auto* box = new QLineEdit(panel);
     const bool einzeln = f == Feld::TBrest || f == Feld::TBrest2 || f == Feld::TBrest3;
-    box->setObjectName(einzeln ? feldName(f) : arrayName(feldName(f), modus));
+    box->setObjectName(einzeln ? AffenSpiel::feldName(f) : arrayName(AffenSpiel::feldName(f), modus));
     box->setGeometry(r);
     if (maxLaenge > 0)
         box->setMaxLength(maxLaenge);
@@ -266,6 +269,9 @@ void Affen2::baueInfo()
     cmdInfoOK = makeButton(ContInfo, QStringLiteral("cmdInfoOK"), QStringLiteral("OK"),
                            twRect((rechtsBreite - 1200) / 2, 1920, 1200, 480));
     cmdInfoOK->setFont(msSansSerif(12, true));
+    // Enter answers the message, as it answered the box before it
+    cmdInfoOK->setAutoDefault(true);
+    cmdInfoOK->installEventFilter(this);
     connect(cmdInfoOK, &QPushButton::clicked, this, &Affen2::cmdInfoOK_Click);
 }
 
@@ -323,27 +329,27 @@ void Affen2::baueKnoepfe()
 
 void Affen2::cmdStart_Click()
 {
-    if (!m_regeln.startFrei())
+    if (!m_spiel.startFrei())
         return;
     cmdStart->setEnabled(false);
     askNameIfUnknown();
-    m_regeln.starte(shared().platform());
+    m_spiel.starte(shared().platform());
     showScore();
     zeige();
 }
 
 void Affen2::cmdNaechsteFuetterung_Click()
 {
-    const AffenSchritt s = m_regeln.naechsteFuetterung(shared().platform(), shared().punkte);
+    const Schritt s = m_spiel.naechsteFuetterung(shared().platform(), shared().punkte);
     showScore();
     fuehreAus(s);
-    if (m_regeln.zustand() == AffenZustand::Fertig)
+    if (m_spiel.zustand() == Zustand::Fertig)
         enterHighscore();
 }
 
 void Affen2::cmdInfoOK_Click()
 {
-    const AffenSchritt s = m_regeln.ok();
+    const Schritt s = m_spiel.ok();
     fuehreAus(s);
     if (s.spielZuEnde)
         offerSafe();
@@ -351,7 +357,7 @@ void Affen2::cmdInfoOK_Click()
 
 void Affen2::cmdNochEinmal_Click()
 {
-    m_regeln.nochEinmal();
+    m_spiel.nochEinmal();
     shared().punkte = 0;
     showScore();
     for (auto& paar : m_felder)
@@ -369,7 +375,7 @@ void Affen2::cmdNaechster_Click()
 
 void Affen2::backFromSafe()
 {
-    m_regeln.zurueckVomTresor();
+    m_spiel.zurueckVomTresor();
     showPlayer();
     zeige();
 }
@@ -380,13 +386,20 @@ bool Affen2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    auto* box = qobject_cast<QLineEdit*>(watched);
     const auto* taste = static_cast<QKeyEvent*>(event);
-    if (!box || (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter))
+    if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter)
         return QWidget::eventFilter(watched, event);
+    // Enter held down repeats: only the first press counts, so that one
+    // long press can neither answer a message and the box behind it nor
+    // cost a second wrong answer.
+    if (taste->isAutoRepeat())
+        return true;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return QWidget::eventFilter(watched, event);   // "OK" takes Enter itself
     for (int f = 0; f < int(m_felder.size()); ++f)
-        if (m_felder[size_t(f)][size_t(m_regeln.modusIndex())] == box) {
-            fuehreAus(m_regeln.eingabe(Feld(f), box->text()));
+        if (m_felder[size_t(f)][size_t(m_spiel.modusIndex())] == box) {
+            fuehreAus(m_spiel.eingabe(Feld(f), box->text()));
             return true;
         }
     return true;   // a box of the other kind: nothing to check
@@ -394,11 +407,11 @@ bool Affen2::eventFilter(QObject* watched, QEvent* event)
 
 // --- showing the state -----------------------------------------------------------
 
-void Affen2::fuehreAus(const AffenSchritt& schritt)
+void Affen2::fuehreAus(const Schritt& schritt)
 {
     if (!schritt.sound.isEmpty())
         shared().spieleSound(schritt.sound);
-    const int modus = m_regeln.modusIndex();
+    const int modus = m_spiel.modusIndex();
     for (Feld f : schritt.leeren)
         if (QLineEdit* box = feld(f, modus))
             box->clear();
@@ -407,54 +420,54 @@ void Affen2::fuehreAus(const AffenSchritt& schritt)
 
 void Affen2::zeige()
 {
-    LBanzBananen->setText(m_regeln.auftrag());
+    LBanzBananen->setText(m_spiel.auftrag());
     zeigeBild();
-    StartBild->setVisible(m_regeln.startbildSichtbar());
+    StartBild->setVisible(m_spiel.startbildSichtbar());
     StartBild->raise();
-    Option1->setChecked(!m_regeln.mitRest());
-    Option2->setChecked(m_regeln.mitRest() != 0);
+    Option1->setChecked(!m_spiel.mitRest());
+    Option2->setChecked(m_spiel.mitRest() != 0);
     zeigeFelder();
 
-    ContInfo->setVisible(m_regeln.infoSichtbar());
+    ContInfo->setVisible(m_spiel.infoSichtbar());
     ContInfo->raise();
-    LBinfo->setText(anzeigeText(m_regeln.info()));
-    cmdInfoOK->setVisible(m_regeln.okSichtbar());
+    LBinfo->setText(anzeigeText(m_spiel.info()));
+    cmdInfoOK->setVisible(m_spiel.okSichtbar());
 
-    cmdStart->setEnabled(m_regeln.startFrei());
-    cmdNochEinmal->setEnabled(m_regeln.nochEinmalFrei());
-    cmdNaechster->setEnabled(m_regeln.nochEinmalFrei());
-    cmdNaechsteFuetterung->setEnabled(m_regeln.naechsteFrei());
+    cmdStart->setEnabled(m_spiel.startFrei());
+    cmdNochEinmal->setEnabled(m_spiel.nochEinmalFrei());
+    cmdNaechster->setEnabled(m_spiel.nochEinmalFrei());
+    cmdNaechsteFuetterung->setEnabled(m_spiel.naechsteFrei());
 
-    if (m_regeln.infoSichtbar() && m_regeln.okSichtbar())
+    if (m_spiel.infoSichtbar() && m_spiel.okSichtbar())
         cmdInfoOK->setFocus();
-    else if (const auto offen = m_regeln.offenesFeld())
-        feld(*offen, m_regeln.modusIndex())->setFocus();
-    else if (m_regeln.naechsteFrei())
+    else if (const auto offen = m_spiel.offenesFeld())
+        feld(*offen, m_spiel.modusIndex())->setFocus();
+    else if (m_spiel.naechsteFrei())
         cmdNaechsteFuetterung->setFocus();
 }
 
 void Affen2::zeigeBild()
 {
     for (int i = 0; i < bananenPlaetze; ++i)
-        Banane[size_t(i)]->setPixmap(m_regeln.bananeInKiste(i) ? PBbanane->pixmap() : QPixmap());
+        Banane[size_t(i)]->setPixmap(m_spiel.bananeInKiste(i) ? PBbanane->pixmap() : QPixmap());
     const QPixmap banane = picture(QStringLiteral("banane"), twSize(korbPlatz, korbPlatz));
     for (int i = 0; i < affenMax; ++i) {
-        Affenkiste1[size_t(i)]->setVisible(m_regeln.affeSichtbar(i));
-        Affe[size_t(i)]->setPixmap((m_regeln.affeZufrieden(i) ? PBaffeFroh : PBaffe)->pixmap());
+        Affenkiste1[size_t(i)]->setVisible(m_spiel.affeSichtbar(i));
+        Affe[size_t(i)]->setPixmap((m_spiel.affeZufrieden(i) ? PBaffeFroh : PBaffe)->pixmap());
         for (int j = 0; j < bananenJeAffeMax; ++j)
-            BananeK[size_t(i)][size_t(j)]->setPixmap(j < m_regeln.bananenBeiAffe(i) ? banane : QPixmap());
+            BananeK[size_t(i)][size_t(j)]->setPixmap(j < m_spiel.bananenBeiAffe(i) ? banane : QPixmap());
     }
 }
 
 void Affen2::zeigeFelder()
 {
-    const std::optional<int> panel = m_regeln.antwortPanel();
+    const std::optional<int> panel = m_spiel.antwortPanel();
     for (int modus = 0; modus < 2; ++modus)
         ContDivision[size_t(modus)]->setVisible(panel == modus);
     for (int f = 0; f < int(m_felder.size()); ++f)
         for (int modus = 0; modus < 2; ++modus)
             if (QLineEdit* box = m_felder[size_t(f)][size_t(modus)])
-                box->setEnabled(modus == m_regeln.modusIndex() && m_regeln.feldAktiv(Feld(f)));
+                box->setEnabled(modus == m_spiel.modusIndex() && m_spiel.feldAktiv(Feld(f)));
 }
 
 QLineEdit* Affen2::feld(Feld f, int modus) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AffenRegeln.h"
+#include "AffenSpiel.h"
 #include "GameWindow.h"
 #include "SafeCaller.h"
 
@@ -15,14 +15,16 @@ class Shared;
 
 // "AFFEN FÜTTERN - DIVIDIEREN LERNEN": the child shares bananas fairly among
 // monkeys and writes the division and the multiplication that belong to it;
-// ten feedings make a game. The rules live in AffenRegeln; this window shows
+// ten feedings make a game. The rules live in AffenSpiel; this window shows
 // them and passes on every click and Enter.
 class Affen2 : public GameWindow, public SafeCaller {
     Q_OBJECT
 public:
+    using Feld = AffenSpiel::Feld;
+
     explicit Affen2(Shared& shared, QWidget* parent = nullptr);
 
-    const AffenRegeln& regeln() const { return m_regeln; }
+    const AffenSpiel& spiel() const { return m_spiel; }
 
 public slots:
     void cmdStart_Click();
@@ -47,13 +49,13 @@ private:
     QLineEdit* antwortFeld(QWidget* panel, Feld feld, int modus, const QRect& r, int maxLaenge);
     QLabel* text(QWidget* panel, const QString& name, const QString& text, const QRect& r);
 
-    void fuehreAus(const AffenSchritt& schritt);
+    void fuehreAus(const AffenSpiel::Schritt& schritt);
     void zeige();
     void zeigeBild();
     void zeigeFelder();
     QLineEdit* feld(Feld f, int modus) const;
 
-    AffenRegeln m_regeln;
+    AffenSpiel m_spiel;
 
     QLabel* LBanzBananen = nullptr;
     QLabel* BananenKiste = nullptr;

@@ -11,6 +11,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+using Feld = AffenSpiel::Feld;
+using Zustand = AffenSpiel::Zustand;
+using Schritt = AffenSpiel::Schritt;
+
 namespace {
 
 double bruch(int n, int k, int v)
@@ -41,7 +45,7 @@ struct Spiel {
     }
 
     Affen2* w() { return qobject_cast<Affen2*>(env.nav().current()); }
-    const AffenRegeln& regeln() { return w()->regeln(); }
+    const AffenSpiel& spiel() { return w()->spiel(); }
     template <typename T = QWidget>
     T* c(const QString& name) { return control<T>(w(), name); }
     QLineEdit* box(const QString& name) { return c<QLineEdit>(name); }
@@ -78,7 +82,7 @@ struct Spiel {
     // The whole feeding, right at the first try, up to "Nächste Fütterung".
     void loese()
     {
-        const AffenRegeln& g = regeln();
+        const AffenSpiel& g = spiel();
         const int n = g.bananenGesamt(), m = g.anzahlAffen(), k = g.bananenJeAffe(), r = g.rest();
         const QString i = g.mitRest() ? QStringLiteral("(1)") : QStringLiteral("(0)");
         tippe(QStringLiteral("TBanzBananen") + i, k);
@@ -154,6 +158,7 @@ private slots:
     void zehnFuetterungenHighscoreUndTresor();
     void nochEinmalUndNaechsterSpieler();
     void artWechselnZeigtNurDasNeuePanel();
+    void enterBeantwortetDieMeldung();
     void ende();
 };
 
@@ -226,7 +231,7 @@ void tst_affen2::einAffe()
     QCOMPARE(s.env.platform.lastWaveName(), QStringLiteral("dingwhop.wav"));
     QCOMPARE(s.bananenBeiAffe(0), 5);
     QCOMPARE(s.bananenInKiste(), 0);
-    QVERIFY(s.regeln().affeZufrieden(0));
+    QVERIFY(s.spiel().affeZufrieden(0));
     QVERIFY(!s.aktiv(QStringLiteral("TBanzBananen(0)")));
     QVERIFY(s.aktiv(QStringLiteral("TBdividend(0)")));
     QCOMPARE(QApplication::focusWidget(), s.box(QStringLiteral("TBdividend(0)")));
@@ -256,7 +261,7 @@ void tst_affen2::einAffe()
     click(s.w(), QStringLiteral("cmdNaechsteFuetterung"));
     QCOMPARE(int(s.env.shared.punkte), 70);
     QCOMPARE(s.c<QLabel>(QStringLiteral("LBpunkte"))->text(), QStringLiteral("70"));
-    QCOMPARE(int(s.regeln().aufgabeNr()), 2);
+    QCOMPARE(int(s.spiel().aufgabeNr()), 2);
     QCOMPARE(s.box(QStringLiteral("TBprodukt(0)"))->text(), QString());
     QCOMPARE(s.c<QLabel>(QStringLiteral("LBanzBananen"))->text(), QStringLiteral("Verteile 4 Bananen an 2 Affen!"));
     QCOMPARE(s.sichtbareAffen(), 2);
@@ -299,7 +304,7 @@ void tst_affen2::mitRestFalscherRestZurueckZuBeiden()
     s.tippe(QStringLiteral("TBrest3"), 2);
     s.tippe(QStringLiteral("TBprodukt(1)"), 14);
     QCOMPARE(s.info(), QStringLiteral("   SUPER! Alle Affen sind zufrieden."));
-    QCOMPARE(int(s.regeln().abzug()), -10);
+    QCOMPARE(int(s.spiel().abzug()), -10);
 }
 
 void tst_affen2::dreiundfuenfzigBananen()
@@ -375,7 +380,7 @@ void tst_affen2::schlechteEingaben()
         QVERIFY(!s.infoAuf());
         QCOMPARE(s.box(feld)->text(), QString());
         QVERIFY(s.aktiv(feld));
-        QCOMPARE(int(s.regeln().abzug()), 0);
+        QCOMPARE(int(s.spiel().abzug()), 0);
         return;
     }
     QVERIFY(s.infoAuf());
@@ -432,7 +437,7 @@ void tst_affen2::nochEinmalUndNaechsterSpieler()
     click(s.w(), QStringLiteral("cmdNochEinmal"));
     QCOMPARE(int(s.env.shared.punkte), 0);
     QCOMPARE(s.c<QLabel>(QStringLiteral("LBpunkte"))->text(), QStringLiteral("0"));
-    QCOMPARE(int(s.regeln().aufgabeNr()), 0);
+    QCOMPARE(int(s.spiel().aufgabeNr()), 0);
     QVERIFY(s.aktiv(QStringLiteral("cmdStart")));
     QVERIFY(!s.aktiv(QStringLiteral("cmdNochEinmal")));
     QVERIFY(!s.aktiv(QStringLiteral("cmdNaechster")));
@@ -440,7 +445,7 @@ void tst_affen2::nochEinmalUndNaechsterSpieler()
     s.skripte(false, 3, 2);
     click(s.w(), QStringLiteral("cmdStart"));
     QCOMPARE(s.env.platform.inputs.size(), size_t(1));   // the name is known
-    QCOMPARE(int(s.regeln().aufgabeNr()), 1);
+    QCOMPARE(int(s.spiel().aufgabeNr()), 1);
 
     // NÄCHSTER SPIELER asks even though a name is known
     s.spieleZuEnde(false, 3, 2);
@@ -459,14 +464,37 @@ void tst_affen2::artWechselnZeigtNurDasNeuePanel()
     s.spieleZuEnde(true, 2, 2, 1);
     click(s.w(), QStringLiteral("cmdNochEinmal"));
     s.c<QRadioButton>(QStringLiteral("Option1"))->click();
-    QCOMPARE(int(s.regeln().mitRest()), 0);
+    QCOMPARE(int(s.spiel().mitRest()), 0);
     s.skripte(false, 4, 3);
     click(s.w(), QStringLiteral("cmdStart"));
     QVERIFY(s.sichtbar(QStringLiteral("ContDivisionOhneRest")));
     QVERIFY(!s.sichtbar(QStringLiteral("ContDivisionMitRest")));
-    QCOMPARE(int(s.regeln().bananenGesamt()), 12);
+    QCOMPARE(int(s.spiel().bananenGesamt()), 12);
     QVERIFY(s.aktiv(QStringLiteral("TBanzBananen(0)")));
     QVERIFY(!s.aktiv(QStringLiteral("TBanzBananen(1)")));
+}
+
+void tst_affen2::enterBeantwortetDieMeldung()
+{
+    Spiel s;
+    s.start(false, 4, 3);
+    s.tippe(QStringLiteral("TBanzBananen(0)"), 3);
+    auto* ok = s.c<QPushButton>(QStringLiteral("cmdInfoOK"));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QVERIFY(!s.infoAuf());
+    QLineEdit* box = s.box(QStringLiteral("TBanzBananen(0)"));
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    // Enter held down: the repeats neither answer again nor cost again
+    box->setText(QStringLiteral("2"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(int(s.spiel().abzug()), -20);
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(ok, &wiederholt);
+    QVERIFY(s.infoAuf());
+    QApplication::sendEvent(box, &wiederholt);
+    QCOMPARE(int(s.spiel().abzug()), -20);
 }
 
 void tst_affen2::ende()

@@ -1,4 +1,4 @@
-#include "AffenRegeln.h"
+#include "AffenSpiel.h"
 #include "RandomFractions.h"
 #include "ScriptedPlatform.h"
 
@@ -6,6 +6,10 @@
 #include <QtTest>
 
 #include <cmath>
+
+using Feld = AffenSpiel::Feld;
+using Zustand = AffenSpiel::Zustand;
+using Schritt = AffenSpiel::Schritt;
 
 namespace {
 
@@ -26,15 +30,15 @@ void skripte(ScriptedPlatform& p, bool mitRest, int k, int m, int r)
 // A game started on a scripted feeding.
 struct Runde {
     ScriptedPlatform p;
-    AffenRegeln regeln;
+    AffenSpiel spiel;
     qint16 punkte = 0;
-    AffenSchritt letzter;
+    Schritt letzter;
 
     Runde(bool mitRest, int k, int m, int r = 0)
     {
-        regeln.waehleArt(mitRest);
+        spiel.waehleArt(mitRest);
         skripte(p, mitRest, k, m, r);
-        regeln.starte(p);
+        spiel.starte(p);
     }
 
     // "TBdivisor:3" types into a box, "OK" presses the info panel's OK.
@@ -42,21 +46,21 @@ struct Runde {
     {
         for (const QString& s : schritte) {
             if (s == QLatin1String("OK")) {
-                letzter = regeln.ok();
+                letzter = spiel.ok();
                 continue;
             }
             const int doppelpunkt = s.indexOf(QLatin1Char(':'));
-            letzter = regeln.eingabe(feld(s.left(doppelpunkt)), s.mid(doppelpunkt + 1));
+            letzter = spiel.eingabe(feld(s.left(doppelpunkt)), s.mid(doppelpunkt + 1));
         }
     }
 
     // The right answers of the whole feeding, up to the product's message.
     QStringList richtigeAntworten() const
     {
-        const int n = regeln.bananenGesamt(), m = regeln.anzahlAffen(), k = regeln.bananenJeAffe(),
-                  r = regeln.rest();
+        const int n = spiel.bananenGesamt(), m = spiel.anzahlAffen(), k = spiel.bananenJeAffe(),
+                  r = spiel.rest();
         auto z = [](const char* f, int v) { return QLatin1String(f) + QLatin1Char(':') + QString::number(v); };
-        if (regeln.mitRest())
+        if (spiel.mitRest())
             return {z("TBanzBananen", k), z("TBrest", r), z("TBdividend", n), z("TBdivisor", m),
                     z("TBquotient", k), z("TBrest2", r), z("TBfaktor1", k), z("TBfaktor2", m),
                     z("TBrest3", r), z("TBprodukt", n)};
@@ -67,7 +71,7 @@ struct Runde {
     static Feld feld(const QString& name)
     {
         for (int f = 0; f <= int(Feld::TBproduktRichtig); ++f)
-            if (feldName(Feld(f)) == name)
+            if (AffenSpiel::feldName(Feld(f)) == name)
                 return Feld(f);
         qFatal("no box %s", qPrintable(name));
     }
@@ -76,14 +80,14 @@ struct Runde {
     {
         int n = 0;
         for (int i = 0; i < bananenPlaetze; ++i)
-            n += regeln.bananeInKiste(i) ? 1 : 0;
+            n += spiel.bananeInKiste(i) ? 1 : 0;
         return n;
     }
     QList<int> beiAffen() const
     {
         QList<int> l;
         for (int i = 0; i < affenMax; ++i)
-            l << regeln.bananenBeiAffe(i);
+            l << spiel.bananenBeiAffe(i);
         return l;
     }
 };
@@ -92,15 +96,15 @@ QStringList namen(const QList<Feld>& felder)
 {
     QStringList l;
     for (Feld f : felder)
-        l << feldName(f);
+        l << AffenSpiel::feldName(f);
     return l;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(AffenZustand)
+Q_DECLARE_METATYPE(Zustand)
 
-class tst_affenregeln : public QObject {
+class tst_affenspiel : public QObject {
     Q_OBJECT
 private slots:
     void kisteHatJedenPlatzEinmal();
@@ -123,7 +127,7 @@ private slots:
     void zurueckVomTresor();
 };
 
-void tst_affenregeln::kisteHatJedenPlatzEinmal()
+void tst_affenspiel::kisteHatJedenPlatzEinmal()
 {
     QSet<int> gitter;
     for (int z = 0; z < kistenZeilen; ++z)
@@ -148,7 +152,7 @@ void tst_affenregeln::kisteHatJedenPlatzEinmal()
     QCOMPARE(kistenPlatz(5, 0), -1);
 }
 
-void tst_affenregeln::zieheFuetterung_data()
+void tst_affenspiel::zieheFuetterung_data()
 {
     QTest::addColumn<bool>("mitRest");
     QTest::addColumn<QList<double>>("brueche");
@@ -170,7 +174,7 @@ void tst_affenregeln::zieheFuetterung_data()
         << true << QList<double>{0.9999, 0.9999, 0.9999} << 8 << 6 << 5 << 53;
 }
 
-void tst_affenregeln::zieheFuetterung()
+void tst_affenspiel::zieheFuetterung()
 {
     QFETCH(bool, mitRest);
     QFETCH(QList<double>, brueche);
@@ -191,7 +195,7 @@ void tst_affenregeln::zieheFuetterung()
     QCOMPARE(int(f.bananenGesamt), n);
 }
 
-void tst_affenregeln::leseAntwort_data()
+void tst_affenspiel::leseAntwort_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("erwartet");
@@ -207,7 +211,7 @@ void tst_affenregeln::leseAntwort_data()
     QTest::newRow("20,000 digits") << QString(20000, QLatin1Char('9')) << HUGE_VAL;
 }
 
-void tst_affenregeln::leseAntwort()
+void tst_affenspiel::leseAntwort()
 {
     QFETCH(QString, text);
     QFETCH(double, erwartet);
@@ -215,14 +219,14 @@ void tst_affenregeln::leseAntwort()
 }
 
 // One step of a feeding: the answers before it, the answer, and what follows.
-void tst_affenregeln::schritt_data()
+void tst_affenspiel::schritt_data()
 {
     QTest::addColumn<bool>("mitRest");
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("r");
     QTest::addColumn<QStringList>("schritte");
-    QTest::addColumn<AffenZustand>("zustand");
+    QTest::addColumn<Zustand>("zustand");
     QTest::addColumn<QString>("zurueck");   // zurueckFeld, for a message
     QTest::addColumn<QString>("info");      // LBinfo, for a message
     QTest::addColumn<int>("abzug");
@@ -230,7 +234,7 @@ void tst_affenregeln::schritt_data()
     QTest::addColumn<QStringList>("leeren");
 
     const QString reichtNicht = QStringLiteral("   Das reicht ja nicht einmal für einen Affen!");
-    using Z = AffenZustand;
+    using Z = Zustand;
     // --- bananas per monkey, without remainder (N = 12, M = 3, k = 4)
     QTest::newRow("right: on to the division")
         << false << 4 << 3 << 0 << QStringList{"TBanzBananen:4"} << Z::TBdividend << "" << ""
@@ -375,7 +379,7 @@ void tst_affenregeln::schritt_data()
         << Z::TBquotient << "" << "" << -30 << "" << QStringList{};
 }
 
-void tst_affenregeln::schritt()
+void tst_affenspiel::schritt()
 {
     QFETCH(bool, mitRest);
     QFETCH(int, k);
@@ -384,13 +388,13 @@ void tst_affenregeln::schritt()
     QFETCH(QStringList, schritte);
     Runde runde(mitRest, k, m, r);
     runde.spiele(schritte);
-    const AffenRegeln& g = runde.regeln;
-    QFETCH(AffenZustand, zustand);
+    const AffenSpiel& g = runde.spiel;
+    QFETCH(Zustand, zustand);
     QCOMPARE(g.zustand(), zustand);
-    if (g.zustand() == AffenZustand::Meldung) {
+    if (g.zustand() == Zustand::Meldung) {
         QVERIFY(g.infoSichtbar());
         QFETCH(QString, zurueck);
-    QCOMPARE(feldName(g.zurueckFeld()), zurueck);
+    QCOMPARE(AffenSpiel::feldName(g.zurueckFeld()), zurueck);
         QFETCH(QString, info);
     QCOMPARE(g.info(), info);
     } else {
@@ -405,16 +409,16 @@ void tst_affenregeln::schritt()
 }
 
 // Where "OK" leads after each kind of message.
-void tst_affenregeln::okFuehrtZurueck_data()
+void tst_affenspiel::okFuehrtZurueck_data()
 {
     QTest::addColumn<bool>("mitRest");
     QTest::addColumn<QStringList>("schritte");
-    QTest::addColumn<AffenZustand>("zustand");
+    QTest::addColumn<Zustand>("zustand");
     QTest::addColumn<QStringList>("leeren");
     QTest::addColumn<int>("inKiste");   // bananas left in the box
     QTest::addColumn<int>("beiAffe0");  // bananas at the first monkey
 
-    using Z = AffenZustand;
+    using Z = Zustand;
     // N = 12, M = 3, k = 4 without; N = 14, M = 4, k = 3, r = 2 with remainder
     QTest::newRow("too few: the picture is set back")
         << false << QStringList{"TBanzBananen:2", "OK"} << Z::TBanzBananen << QStringList{"TBanzBananen"} << 12
@@ -442,26 +446,26 @@ void tst_affenregeln::okFuehrtZurueck_data()
         << Z::Zufrieden << QStringList{} << 0 << 4;
 }
 
-void tst_affenregeln::okFuehrtZurueck()
+void tst_affenspiel::okFuehrtZurueck()
 {
     QFETCH(bool, mitRest);
     QFETCH(QStringList, schritte);
     Runde runde = mitRest ? Runde(true, 3, 4, 2) : Runde(false, 4, 3);
     runde.spiele(schritte);
-    QFETCH(AffenZustand, zustand);
-    QCOMPARE(runde.regeln.zustand(), zustand);
-    QVERIFY(!runde.regeln.infoSichtbar());
+    QFETCH(Zustand, zustand);
+    QCOMPARE(runde.spiel.zustand(), zustand);
+    QVERIFY(!runde.spiel.infoSichtbar());
     QFETCH(QStringList, leeren);
     QCOMPARE(namen(runde.letzter.leeren), leeren);
     QFETCH(int, inKiste);
     QCOMPARE(runde.bananenInKiste(), inKiste);
     QFETCH(int, beiAffe0);
-    QCOMPARE(runde.regeln.bananenBeiAffe(0), beiAffe0);
-    QCOMPARE(runde.regeln.naechsteFrei(), zustand == AffenZustand::Zufrieden);
+    QCOMPARE(runde.spiel.bananenBeiAffe(0), beiAffe0);
+    QCOMPARE(runde.spiel.naechsteFrei(), zustand == Zustand::Zufrieden);
 }
 
 // The picture shows how the child's answer shares the bananas out.
-void tst_affenregeln::verteilung_data()
+void tst_affenspiel::verteilung_data()
 {
     QTest::addColumn<bool>("mitRest");
     QTest::addColumn<QStringList>("schritte");
@@ -497,7 +501,7 @@ void tst_affenregeln::verteilung_data()
         << true << QStringList{"TBanzBananen:4", "TBrest:0"} << QList<int>{4, 4, 4, 2, 0, 0} << 0 << keiner;
 }
 
-void tst_affenregeln::verteilung()
+void tst_affenspiel::verteilung()
 {
     QFETCH(bool, mitRest);
     QFETCH(QStringList, schritte);
@@ -509,14 +513,14 @@ void tst_affenregeln::verteilung()
     QFETCH(int, inKiste);
     QCOMPARE(runde.bananenInKiste(), inKiste);
     // what stays in the box are the places from the given-out count on
-    const int n = runde.regeln.bananenGesamt();
+    const int n = runde.spiel.bananenGesamt();
     for (int i = 0; i < n; ++i)
-        QCOMPARE(runde.regeln.bananeInKiste(i), i >= n - inKiste);
+        QCOMPARE(runde.spiel.bananeInKiste(i), i >= n - inKiste);
     for (int i = 0; i < affenMax; ++i)
-        QCOMPARE(runde.regeln.affeZufrieden(i), zufrieden[i]);
+        QCOMPARE(runde.spiel.affeZufrieden(i), zufrieden[i]);
 }
 
-void tst_affenregeln::eineFuetterungKostetHoechstens100_data()
+void tst_affenspiel::eineFuetterungKostetHoechstens100_data()
 {
     QTest::addColumn<int>("falsche");
     QTest::addColumn<int>("zuwachs");
@@ -528,7 +532,7 @@ void tst_affenregeln::eineFuetterungKostetHoechstens100_data()
     QTest::newRow("twenty-five wrong") << 25 << 0;
 }
 
-void tst_affenregeln::eineFuetterungKostetHoechstens100()
+void tst_affenspiel::eineFuetterungKostetHoechstens100()
 {
     QFETCH(int, falsche);
     QFETCH(int, zuwachs);
@@ -541,18 +545,18 @@ void tst_affenregeln::eineFuetterungKostetHoechstens100()
         runde.spiele({"TBdividend:0", "OK"});
     runde.spiele(runde.richtigeAntworten().mid(1));
     runde.spiele({"OK"});
-    QCOMPARE(int(runde.regeln.abzug()), -10 * falsche);
+    QCOMPARE(int(runde.spiel.abzug()), -10 * falsche);
     skripte(runde.p, false, 2, 2, 0);
-    runde.regeln.naechsteFuetterung(runde.p, runde.punkte);
+    runde.spiel.naechsteFuetterung(runde.p, runde.punkte);
     QCOMPARE(int(runde.punkte), 250 + zuwachs);
-    QCOMPARE(int(runde.regeln.abzug()), 0);
-    QCOMPARE(int(runde.regeln.aufgabeNr()), 2);
+    QCOMPARE(int(runde.spiel.abzug()), 0);
+    QCOMPARE(int(runde.spiel.aufgabeNr()), 2);
 }
 
-void tst_affenregeln::dreiundfuenfzigBananenSindAlleZuSehen()
+void tst_affenspiel::dreiundfuenfzigBananenSindAlleZuSehen()
 {
     Runde runde(true, 8, 6, 5);
-    const AffenRegeln& g = runde.regeln;
+    const AffenSpiel& g = runde.spiel;
     QCOMPARE(int(g.bananenGesamt()), 53);
     QCOMPARE(g.auftrag(), QStringLiteral("Verteile 53 Bananen an 6 Affen!"));
     QCOMPARE(runde.bananenInKiste(), 53);
@@ -562,7 +566,7 @@ void tst_affenregeln::dreiundfuenfzigBananenSindAlleZuSehen()
         QVERIFY(g.affeSichtbar(i));
 
     runde.spiele({"TBanzBananen:8", "TBrest:5"});
-    QCOMPARE(g.zustand(), AffenZustand::TBdividend);
+    QCOMPARE(g.zustand(), Zustand::TBdividend);
     QCOMPARE(runde.beiAffen(), (QList<int>{8, 8, 8, 8, 8, 8}));
     // the five left over are those of the fifth row
     for (int i = 0; i < bananenPlaetze; ++i)
@@ -574,10 +578,10 @@ void tst_affenregeln::dreiundfuenfzigBananenSindAlleZuSehen()
     QCOMPARE(int(g.abzug()), 0);
 }
 
-void tst_affenregeln::zehnFuetterungenUndNochEinmal()
+void tst_affenspiel::zehnFuetterungenUndNochEinmal()
 {
     Runde runde(false, 2, 1);
-    AffenRegeln& g = runde.regeln;
+    AffenSpiel& g = runde.spiel;
     QCOMPARE(int(g.aufgabeNr()), 1);
     QVERIFY(g.okSichtbar());
     QVERIFY(!g.startbildSichtbar());
@@ -587,18 +591,18 @@ void tst_affenregeln::zehnFuetterungenUndNochEinmal()
         if (t == 3)
             runde.spiele({"OK", "TBprodukt:1"});   // not taken: nothing open
         runde.spiele({"OK"});
-        QCOMPARE(g.zustand(), AffenZustand::Zufrieden);
+        QCOMPARE(g.zustand(), Zustand::Zufrieden);
         skripte(runde.p, false, 2 + t % 7, 1 + t % 6, 0);
-        const AffenSchritt s = g.naechsteFuetterung(runde.p, runde.punkte);
+        const Schritt s = g.naechsteFuetterung(runde.p, runde.punkte);
         QCOMPARE(int(runde.punkte), 100 * t);
         QVERIFY(s.leeren.contains(Feld::TBprodukt));
         if (t < fuetterungenJeSpiel) {
-            QCOMPARE(g.zustand(), AffenZustand::TBanzBananen);
+            QCOMPARE(g.zustand(), Zustand::TBanzBananen);
             QCOMPARE(int(g.aufgabeNr()), t + 1);
         }
     }
     QCOMPARE(runde.p.randomFractions.size(), size_t(2));   // no draw after the tenth
-    QCOMPARE(g.zustand(), AffenZustand::Fertig);
+    QCOMPARE(g.zustand(), Zustand::Fertig);
     QCOMPARE(int(g.aufgabeNr()), 11);
     QCOMPARE(g.info(), QStringLiteral("FERTIG!\rDu hast 10 Aufgaben gelöst."));
     QVERIFY(g.infoSichtbar());
@@ -611,16 +615,16 @@ void tst_affenregeln::zehnFuetterungenUndNochEinmal()
     QVERIFY(!g.startFrei());
     QVERIFY(!g.nochEinmalFrei());
 
-    const AffenSchritt ende = g.ok();
+    const Schritt ende = g.ok();
     QVERIFY(ende.spielZuEnde);
-    QCOMPARE(g.zustand(), AffenZustand::Spielende);
+    QCOMPARE(g.zustand(), Zustand::Spielende);
     QVERIFY(g.nochEinmalFrei());
     QVERIFY(!g.startFrei());
 
     // the kind can change before the next game
     g.waehleArt(true);
     g.nochEinmal();
-    QCOMPARE(g.zustand(), AffenZustand::Startbild);
+    QCOMPARE(g.zustand(), Zustand::Startbild);
     QVERIFY(g.startFrei());
     QCOMPARE(int(g.aufgabeNr()), 0);
     QCOMPARE(g.antwortPanel(), std::optional<int>(0));   // still the last game's panel
@@ -631,33 +635,33 @@ void tst_affenregeln::zehnFuetterungenUndNochEinmal()
     QCOMPARE(int(g.bananenGesamt()), 7);
 }
 
-void tst_affenregeln::antwortenNurImOffenenFeld()
+void tst_affenspiel::antwortenNurImOffenenFeld()
 {
     Runde runde(false, 4, 3);
-    AffenSchritt s = runde.regeln.eingabe(Feld::TBdividend, QStringLiteral("12"));
+    Schritt s = runde.spiel.eingabe(Feld::TBdividend, QStringLiteral("12"));
     QVERIFY(s.sound.isEmpty());
-    QCOMPARE(runde.regeln.zustand(), AffenZustand::TBanzBananen);
-    QVERIFY(runde.regeln.feldAktiv(Feld::TBanzBananen));
-    QVERIFY(!runde.regeln.feldAktiv(Feld::TBdividend));
+    QCOMPARE(runde.spiel.zustand(), Zustand::TBanzBananen);
+    QVERIFY(runde.spiel.feldAktiv(Feld::TBanzBananen));
+    QVERIFY(!runde.spiel.feldAktiv(Feld::TBdividend));
 
     // under a message no box takes Enter; the wrong product's box stays enabled
     runde.spiele({"TBanzBananen:4", "TBdividend:12", "TBdivisor:3", "TBquotient:4", "TBfaktor1:4",
                   "TBfaktor2:3", "TBprodukt:1"});
-    QVERIFY(runde.regeln.feldAktiv(Feld::TBprodukt));
+    QVERIFY(runde.spiel.feldAktiv(Feld::TBprodukt));
     runde.spiele({"TBprodukt:1", "TBprodukt:12"});
-    QCOMPARE(int(runde.regeln.abzug()), -10);
-    QCOMPARE(runde.regeln.zustand(), AffenZustand::Meldung);
-    QCOMPARE(runde.regeln.zurueckFeld(), Feld::TBprodukt);
+    QCOMPARE(int(runde.spiel.abzug()), -10);
+    QCOMPARE(runde.spiel.zustand(), Zustand::Meldung);
+    QCOMPARE(runde.spiel.zurueckFeld(), Feld::TBprodukt);
 
     // "Nächste Fütterung" before the feeding is done does nothing
-    runde.regeln.naechsteFuetterung(runde.p, runde.punkte);
-    QCOMPARE(int(runde.regeln.aufgabeNr()), 1);
+    runde.spiel.naechsteFuetterung(runde.p, runde.punkte);
+    QCOMPARE(int(runde.spiel.aufgabeNr()), 1);
     QCOMPARE(int(runde.punkte), 0);
 }
 
-void tst_affenregeln::artNurAufDemStartbild()
+void tst_affenspiel::artNurAufDemStartbild()
 {
-    AffenRegeln g;
+    AffenSpiel g;
     QCOMPARE(int(g.mitRest()), 0);
     QCOMPARE(int(g.modusIndex()), 0);
     QCOMPARE(g.info(), QStringLiteral("   Gleich geht´s los!"));
@@ -676,11 +680,11 @@ void tst_affenregeln::artNurAufDemStartbild()
     QCOMPARE(p.randomizeCalls, 1);
 }
 
-void tst_affenregeln::zurueckVomTresor()
+void tst_affenspiel::zurueckVomTresor()
 {
-    AffenRegeln g;
+    AffenSpiel g;
     g.zurueckVomTresor();
-    QCOMPARE(g.zustand(), AffenZustand::Spielende);
+    QCOMPARE(g.zustand(), Zustand::Spielende);
     QVERIFY(!g.startFrei());
     QVERIFY(g.nochEinmalFrei());
     QVERIFY(g.startbildSichtbar());
@@ -689,5 +693,5 @@ void tst_affenregeln::zurueckVomTresor()
     QVERIFY(g.startFrei());
 }
 
-QTEST_MAIN(tst_affenregeln)
-#include "tst_affenregeln.moc"
+QTEST_MAIN(tst_affenspiel)
+#include "tst_affenspiel.moc"
