@@ -349,15 +349,14 @@ void tst_affen2::schlechteEingaben_data()
     QTest::newRow("blanks") << "TBanzBananen(0)" << "   " << zuWenig;
     QTest::newRow("20,000 characters") << "TBanzBananen(0)" << QString(20000, QLatin1Char('7')) << zuViel;
     QTest::newRow("20,000 letters") << "TBanzBananen(0)" << QString(20000, QLatin1Char('x')) << zuWenig;
-    QTest::newRow("beyond 16 bits") << "TBanzBananen(0)" << "65540" << zuViel;
-    QTest::newRow("4 + 65536") << "TBanzBananen(0)" << "65540" << zuViel;
+    QTest::newRow("beyond 16 bits: 4 + 65536 is not 4") << "TBanzBananen(0)" << "65540" << zuViel;
     QTest::newRow("negative") << "TBanzBananen(0)" << "-4" << zuWenig;
-    QTest::newRow("beyond 16 bits, negative") << "TBanzBananen(0)" << "-65532" << zuWenig;
+    QTest::newRow("beyond 16 bits, negative: 4 - 65536 is not 4") << "TBanzBananen(0)" << "-65532" << zuWenig;
     QTest::newRow("a fraction rounds to even: 4.5 is 4") << "TBanzBananen(0)" << "4.5" << "";
     QTest::newRow("a fraction: 3.5 is 4") << "TBanzBananen(0)" << "3.5" << "";
     QTest::newRow("9 up to N empties") << "TBanzBananen(0)" << "11" << "";
     QTest::newRow("dividend of letters") << "TBdividend(0)" << "zwölf" << bananen;
-    QTest::newRow("dividend 12 + 65536") << "TBdividend(0)" << "65548" << bananen;
+    QTest::newRow("dividend of two digits at most: 65548 is 65") << "TBdividend(0)" << "65548" << bananen;
     QTest::newRow("dividend -12") << "TBdividend(0)" << "-12" << bananen;
 }
 
