@@ -1,6 +1,6 @@
 #include "Affen2.h"
+#include "AffenSkript.h"
 #include "Highscore.h"
-#include "RandomFractions.h"
 #include "TestSupport.h"
 #include "Ui.h"
 
@@ -11,16 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-using Feld = AffenSpiel::Feld;
-using Zustand = AffenSpiel::Zustand;
-using Schritt = AffenSpiel::Schritt;
-
 namespace {
-
-double bruch(int n, int k, int v)
-{
-    return fractionFor(v, n, k);
-}
 
 QWidget* platzhalter(const char* name)
 {
@@ -56,10 +47,7 @@ struct Spiel {
 
     void skripte(bool mitRest, int k, int m, int r = 0)
     {
-        if (mitRest)
-            env.platform.pushRandom({bruch(7, 2, k), bruch(5, 2, m), bruch(m - 1, 1, r)});
-        else
-            env.platform.pushRandom({bruch(7, 2, k), bruch(6, 1, m)});
+        skripteFuetterung(env.platform, mitRest, k, m, r);
     }
     void start(bool mitRest, int k, int m, int r = 0, const QString& name = QStringLiteral("Anna"))
     {

@@ -1,31 +1,11 @@
-#include "AffenSpiel.h"
-#include "RandomFractions.h"
-#include "ScriptedPlatform.h"
+#include "AffenSkript.h"
 
 #include <QSet>
 #include <QtTest>
 
 #include <cmath>
 
-using Feld = AffenSpiel::Feld;
-using Zustand = AffenSpiel::Zustand;
-using Schritt = AffenSpiel::Schritt;
-
 namespace {
-
-double bruch(int n, int k, int v)
-{
-    return fractionFor(v, n, k);
-}
-
-// Scripts one feeding of k bananas for each of m monkeys and r left over.
-void skripte(ScriptedPlatform& p, bool mitRest, int k, int m, int r)
-{
-    if (mitRest)
-        p.pushRandom({bruch(7, 2, k), bruch(5, 2, m), bruch(m - 1, 1, r)});
-    else
-        p.pushRandom({bruch(7, 2, k), bruch(6, 1, m)});
-}
 
 // A game started on a scripted feeding.
 struct Runde {
@@ -37,7 +17,7 @@ struct Runde {
     Runde(bool mitRest, int k, int m, int r = 0)
     {
         spiel.waehleArt(mitRest);
-        skripte(p, mitRest, k, m, r);
+        skripteFuetterung(p, mitRest, k, m, r);
         spiel.starte(p);
     }
 
@@ -161,15 +141,15 @@ void tst_affenspiel::zieheFuetterung_data()
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("n");
     QTest::newRow("without remainder, one monkey: N = k")
-        << false << QList<double>{bruch(7, 2, 5), 0.0} << 5 << 1 << 0 << 5;
+        << false << QList<double>{fractionFor(5, 7, 2), 0.0} << 5 << 1 << 0 << 5;
     QTest::newRow("without remainder, 3 monkeys of 4")
-        << false << QList<double>{bruch(7, 2, 4), bruch(6, 1, 3)} << 4 << 3 << 0 << 12;
+        << false << QList<double>{fractionFor(4, 7, 2), fractionFor(3, 6, 1)} << 4 << 3 << 0 << 12;
     QTest::newRow("without remainder, the largest: 6 * 8")
         << false << QList<double>{0.9999, 0.9999} << 8 << 6 << 0 << 48;
     QTest::newRow("with remainder, the smallest: 2 * 2 + 1")
         << true << QList<double>{0.0, 0.0, 0.9999} << 2 << 2 << 1 << 5;
     QTest::newRow("with remainder, 4 monkeys of 3, 2 left")
-        << true << QList<double>{bruch(7, 2, 3), bruch(5, 2, 4), bruch(3, 1, 2)} << 3 << 4 << 2 << 14;
+        << true << QList<double>{fractionFor(3, 7, 2), fractionFor(4, 5, 2), fractionFor(2, 3, 1)} << 3 << 4 << 2 << 14;
     QTest::newRow("with remainder, the largest: 6 * 8 + 5")
         << true << QList<double>{0.9999, 0.9999, 0.9999} << 8 << 6 << 5 << 53;
 }
@@ -546,7 +526,7 @@ void tst_affenspiel::eineFuetterungKostetHoechstens100()
     runde.spiele(runde.richtigeAntworten().mid(1));
     runde.spiele({"OK"});
     QCOMPARE(int(runde.spiel.abzug()), -10 * falsche);
-    skripte(runde.p, false, 2, 2, 0);
+    skripteFuetterung(runde.p, false, 2, 2, 0);
     runde.spiel.naechsteFuetterung(runde.p, runde.punkte);
     QCOMPARE(int(runde.punkte), 250 + zuwachs);
     QCOMPARE(int(runde.spiel.abzug()), 0);
@@ -592,7 +572,7 @@ void tst_affenspiel::zehnFuetterungenUndNochEinmal()
             runde.spiele({"OK", "TBprodukt:1"});   // not taken: nothing open
         runde.spiele({"OK"});
         QCOMPARE(g.zustand(), Zustand::Zufrieden);
-        skripte(runde.p, false, 2 + t % 7, 1 + t % 6, 0);
+        skripteFuetterung(runde.p, false, 2 + t % 7, 1 + t % 6, 0);
         const Schritt s = g.naechsteFuetterung(runde.p, runde.punkte);
         QCOMPARE(int(runde.punkte), 100 * t);
         QVERIFY(s.leeren.contains(Feld::TBprodukt));
@@ -628,7 +608,7 @@ void tst_affenspiel::zehnFuetterungenUndNochEinmal()
     QVERIFY(g.startFrei());
     QCOMPARE(int(g.aufgabeNr()), 0);
     QCOMPARE(g.antwortPanel(), std::optional<int>(0));   // still the last game's panel
-    skripte(runde.p, true, 3, 2, 1);
+    skripteFuetterung(runde.p, true, 3, 2, 1);
     runde.p.randomFractions.erase(runde.p.randomFractions.begin(), runde.p.randomFractions.begin() + 2);
     g.starte(runde.p);
     QCOMPARE(g.antwortPanel(), std::optional<int>(1));
@@ -672,7 +652,7 @@ void tst_affenspiel::artNurAufDemStartbild()
     QCOMPARE(int(g.mitRest()), -1);
     QCOMPARE(int(g.modusIndex()), 1);
     ScriptedPlatform p;
-    skripte(p, true, 3, 4, 2);
+    skripteFuetterung(p, true, 3, 4, 2);
     g.starte(p);
     g.waehleArt(false);   // the options are hidden during a game
     QCOMPARE(int(g.mitRest()), -1);

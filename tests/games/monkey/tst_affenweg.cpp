@@ -2,8 +2,8 @@
 // the safe game as the reward, back to the monkeys, and home again.
 
 #include "Affen2.h"
+#include "AffenSkript.h"
 #include "HighscoreBytes.h"
-#include "RandomFractions.h"
 #include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
@@ -83,7 +83,7 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
                                      {6, 2, 1, 0}, {7, 6, 3, 12}, {2, 3, 2, 0}, {3, 5, 1, 0}, {8, 2, 1, 0}};
     for (int t = 0; t < 10; ++t) {
         const auto& f = fuetterungen[t];
-        env.platform.pushRandom({fractionFor(f[0], 7, 2), fractionFor(f[1], 5, 2), fractionFor(f[2], f[1] - 1, 1)});
+        skripteFuetterung(env.platform, true, f[0], f[1], f[2]);
         click(affen, t == 0 ? QStringLiteral("cmdStart") : QStringLiteral("cmdNaechsteFuetterung"));
         fuettere(affen, f[0], f[1], f[2], f[3]);
     }
