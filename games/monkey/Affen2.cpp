@@ -94,6 +94,7 @@ void Affen2::baueFenster()
         return l;
     };
     PBbanane = quelle("PBbanane", "banane", twSize(platzGroesse, platzGroesse));
+    m_bananeImKorb = picture(QStringLiteral("banane"), twSize(korbPlatz, korbPlatz));
     PBaffe = quelle("PBaffe", "affe_wartet", twSize(810, 900));
     PBaffeFroh = quelle("PBaffeFroh", "affe_froh", twSize(810, 900));
 
@@ -175,7 +176,7 @@ void Affen2::baueStartBild()
     });
 }
 
-QLabel* Affen2::text(QWidget* panel, const QString& name, const QString& inhalt, const QRect& r)
+QLabel* Affen2::beschriftung(QWidget* panel, const QString& name, const QString& inhalt, const QRect& r)
 {
     QLabel* l = makeLabel(panel, name, inhalt, r);
     setForeground(l, Colour::captionBlue);
@@ -207,7 +208,7 @@ void Affen2::baueAntwortPanels()
 {
     const QRect platz = twRect(rechts, antwortOben, rechtsBreite, antwortHoehe);
     auto zeichen = [this](QWidget* p, const QString& name, const QString& z, double links, double oben) {
-        QLabel* l = text(p, name, z, twRect(links, oben, 240, 420));
+        QLabel* l = beschriftung(p, name, z, twRect(links, oben, 240, 420));
         l->setFont(msSansSerif(13.5, true));
         l->setAlignment(Qt::AlignCenter);
     };
@@ -215,16 +216,16 @@ void Affen2::baueAntwortPanels()
     // Without remainder.
     QLabel* ohne = makePanel3D(this, QStringLiteral("ContDivisionOhneRest"), QString(), platz);
     ContDivision[0] = ohne;
-    text(ohne, QStringLiteral("Label1"), QStringLiteral("Jeder Affe bekommt"), twRect(150, 240, 1800, 420));
+    beschriftung(ohne, QStringLiteral("Label1"), QStringLiteral("Jeder Affe bekommt"), twRect(150, 240, 1800, 420));
     antwortFeld(ohne, Feld::TBanzBananen, 0, twRect(1950, 120, 780, 660), 0);
-    text(ohne, QStringLiteral("Label2"), QStringLiteral("Bananen"), twRect(2850, 240, 900, 420));
-    text(ohne, QStringLiteral("Label3"), QStringLiteral("Dazu eine Geteiltaufgabe:"), twRect(150, 900, 3600, 330));
+    beschriftung(ohne, QStringLiteral("Label2"), QStringLiteral("Bananen"), twRect(2850, 240, 900, 420));
+    beschriftung(ohne, QStringLiteral("Label3"), QStringLiteral("Dazu eine Geteiltaufgabe:"), twRect(150, 900, 3600, 330));
     antwortFeld(ohne, Feld::TBdividend, 0, twRect(300, 1230, 600, 450), 2);
     zeichen(ohne, QStringLiteral("Label4"), QStringLiteral(":"), 900, 1245);
     antwortFeld(ohne, Feld::TBdivisor, 0, twRect(1140, 1230, 480, 450), 1);
     zeichen(ohne, QStringLiteral("Label5"), QStringLiteral("="), 1620, 1245);
     antwortFeld(ohne, Feld::TBquotient, 0, twRect(1860, 1230, 480, 450), 1);
-    text(ohne, QStringLiteral("Label6"), QStringLiteral("Zur Kontrolle eine Malaufgabe:"), twRect(150, 1770, 3600, 330));
+    beschriftung(ohne, QStringLiteral("Label6"), QStringLiteral("Zur Kontrolle eine Malaufgabe:"), twRect(150, 1770, 3600, 330));
     antwortFeld(ohne, Feld::TBfaktor1, 0, twRect(300, 2085, 480, 450), 1);
     zeichen(ohne, QStringLiteral("Label7"), QStringLiteral("*"), 780, 2100);
     antwortFeld(ohne, Feld::TBfaktor2, 0, twRect(1020, 2085, 480, 450), 1);
@@ -234,19 +235,19 @@ void Affen2::baueAntwortPanels()
     // With remainder.
     QLabel* mit = makePanel3D(this, QStringLiteral("ContDivisionMitRest"), QString(), platz);
     ContDivision[1] = mit;
-    text(mit, QStringLiteral("Label9"), QStringLiteral("So viele Bananen bekommt jeder Affe:"), twRect(150, 60, 3600, 330));
+    beschriftung(mit, QStringLiteral("Label9"), QStringLiteral("So viele Bananen bekommt jeder Affe:"), twRect(150, 60, 3600, 330));
     antwortFeld(mit, Feld::TBanzBananen, 1, twRect(300, 360, 780, 600), 0);
-    text(mit, QStringLiteral("Label10"), QStringLiteral("übrig bleiben:"), twRect(1320, 450, 1380, 420));
+    beschriftung(mit, QStringLiteral("Label10"), QStringLiteral("übrig bleiben:"), twRect(1320, 450, 1380, 420));
     antwortFeld(mit, Feld::TBrest, 1, twRect(2700, 360, 780, 600), 1);
-    text(mit, QStringLiteral("Label11"), QStringLiteral("Dazu eine Geteiltaufgabe:"), twRect(150, 1035, 3600, 300));
+    beschriftung(mit, QStringLiteral("Label11"), QStringLiteral("Dazu eine Geteiltaufgabe:"), twRect(150, 1035, 3600, 300));
     antwortFeld(mit, Feld::TBdividend, 1, twRect(150, 1335, 600, 420), 2);
     zeichen(mit, QStringLiteral("Label12"), QStringLiteral(":"), 750, 1335);
     antwortFeld(mit, Feld::TBdivisor, 1, twRect(990, 1335, 480, 420), 1);
     zeichen(mit, QStringLiteral("Label13"), QStringLiteral("="), 1470, 1335);
     antwortFeld(mit, Feld::TBquotient, 1, twRect(1710, 1335, 480, 420), 1);
-    text(mit, QStringLiteral("Label14"), QStringLiteral("Rest"), twRect(2280, 1335, 600, 420));
+    beschriftung(mit, QStringLiteral("Label14"), QStringLiteral("Rest"), twRect(2280, 1335, 600, 420));
     antwortFeld(mit, Feld::TBrest2, 1, twRect(2880, 1335, 480, 420), 1);
-    text(mit, QStringLiteral("Label15"), QStringLiteral("Zur Kontrolle eine Malaufgabe:"), twRect(150, 1800, 3600, 300));
+    beschriftung(mit, QStringLiteral("Label15"), QStringLiteral("Zur Kontrolle eine Malaufgabe:"), twRect(150, 1800, 3600, 300));
     antwortFeld(mit, Feld::TBfaktor1, 1, twRect(150, 2100, 480, 420), 1);
     zeichen(mit, QStringLiteral("Label16"), QStringLiteral("*"), 630, 2100);
     antwortFeld(mit, Feld::TBfaktor2, 1, twRect(870, 2100, 480, 420), 1);
@@ -278,8 +279,8 @@ void Affen2::baueInfo()
 void Affen2::baueKnoepfe()
 {
     QLabel* tafel = makePanel3D(this, QStringLiteral("LBnamePunkte"), QString(), twRect(rechts, fensterRand, rechtsBreite, 885));
-    text(tafel, QStringLiteral("LabelName"), QStringLiteral("Name"), twRect(150, 45, 2160, 300));
-    text(tafel, QStringLiteral("LabelPunkte"), QStringLiteral("Punkte"), twRect(2460, 45, 1245, 300));
+    beschriftung(tafel, QStringLiteral("LabelName"), QStringLiteral("Name"), twRect(150, 45, 2160, 300));
+    beschriftung(tafel, QStringLiteral("LabelPunkte"), QStringLiteral("Punkte"), twRect(2460, 45, 1245, 300));
     LBname = makePanel3D(tafel, QStringLiteral("LBname"), QString(), twRect(150, 345, 2160, 450));
     LBpunkte = makePanel3D(tafel, QStringLiteral("LBpunkte"), QString(), twRect(2460, 345, 1245, 450));
     for (QLabel* l : {LBname, LBpunkte}) {
@@ -450,12 +451,11 @@ void Affen2::zeigeBild()
 {
     for (int i = 0; i < bananenPlaetze; ++i)
         Banane[size_t(i)]->setPixmap(m_spiel.bananeInKiste(i) ? PBbanane->pixmap() : QPixmap());
-    const QPixmap banane = picture(QStringLiteral("banane"), twSize(korbPlatz, korbPlatz));
     for (int i = 0; i < affenMax; ++i) {
         Affenkiste1[size_t(i)]->setVisible(m_spiel.affeSichtbar(i));
         Affe[size_t(i)]->setPixmap((m_spiel.affeZufrieden(i) ? PBaffeFroh : PBaffe)->pixmap());
         for (int j = 0; j < bananenJeAffeMax; ++j)
-            BananeK[size_t(i)][size_t(j)]->setPixmap(j < m_spiel.bananenBeiAffe(i) ? banane : QPixmap());
+            BananeK[size_t(i)][size_t(j)]->setPixmap(j < m_spiel.bananenBeiAffe(i) ? m_bananeImKorb : QPixmap());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "GameWindow.h"
 #include "SafeCaller.h"
 
+#include <QPixmap>
 #include <array>
 
 class QLabel;
@@ -47,7 +48,7 @@ private:
     void baueInfo();
     void baueKnoepfe();
     QLineEdit* antwortFeld(QWidget* panel, Feld feld, int modus, const QRect& r, int maxLaenge);
-    QLabel* text(QWidget* panel, const QString& name, const QString& text, const QRect& r);
+    QLabel* beschriftung(QWidget* panel, const QString& name, const QString& text, const QRect& r);
 
     void fuehreAus(const AffenSpiel::Schritt& schritt);
     void zeige();
@@ -66,6 +67,7 @@ private:
     QLabel* PBbanane = nullptr;
     QLabel* PBaffe = nullptr;
     QLabel* PBaffeFroh = nullptr;
+    QPixmap m_bananeImKorb;   // PBbanane at the size of a monkey box's place
 
     QLabel* StartBild = nullptr;
     QRadioButton* Option1 = nullptr;

@@ -31,6 +31,7 @@ struct Spiel {
         env.nav().registerWindow(QStringLiteral("Affen2"), [](Shared& s) -> QWidget* { return new Affen2(s); });
         env.nav().registerWindow(QStringLiteral("tumalStart"), [](Shared&) { return platzhalter("tumalStart"); });
         env.nav().registerWindow(QStringLiteral("Tresor"), [](Shared&) { return platzhalter("Tresor"); });
+        env.nav().registerWindow(QStringLiteral("tumalhelp"), [](Shared&) { return platzhalter("tumalhelp"); });
         env.nav().switchTo(QStringLiteral("Affen2"));
         env.settle();
     }
@@ -147,6 +148,7 @@ private slots:
     void nochEinmalUndNaechsterSpieler();
     void artWechselnZeigtNurDasNeuePanel();
     void enterBeantwortetDieMeldung();
+    void hilfeUndTon();
     void ende();
 };
 
@@ -482,6 +484,26 @@ void tst_affen2::enterBeantwortetDieMeldung()
     QVERIFY(s.infoAuf());
     QApplication::sendEvent(box, &wiederholt);
     QCOMPARE(int(s.spiel().abzug()), -20);
+}
+
+void tst_affen2::hilfeUndTon()
+{
+    Spiel s;
+    s.start(false, 4, 3);
+    auto* ton = s.c<QToolButton>(QStringLiteral("cmdSound"));
+    ton->click();
+    QCOMPARE(ton->text(), QStringLiteral("SOUND=AUS"));
+    QCOMPARE(int(s.env.shared.soundAn), 0);
+    s.tippe(QStringLiteral("TBanzBananen(0)"), 4);
+    QVERIFY(s.env.platform.wavesPlayed.isEmpty());
+    ton->click();
+    QCOMPARE(ton->text(), QStringLiteral("SOUND=AN"));
+
+    click(s.w(), QStringLiteral("cmdHilfe"));
+    QCOMPARE(s.env.nav().openTools().size(), 1);
+    QCOMPARE(s.env.nav().openTools().first()->objectName(), QStringLiteral("tumalhelp"));
+    QCOMPARE(s.env.shared.modulKennung, QStringLiteral("affen"));   // the help viewer shows affen.txt
+    QCOMPARE(QApplication::focusWidget(), s.box(QStringLiteral("TBdividend(0)")));
 }
 
 void tst_affen2::ende()
