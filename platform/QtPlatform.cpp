@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "MusicPlayer.h"
+#include "PulseWavePlayer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,18 +14,15 @@
 #include <QLineEdit>
 #include <QLibrary>
 #include <QLoggingCategory>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSoundEffect>
-#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcPlatform, "tumal.platform")
 
 QtPlatform::QtPlatform()
-    : m_random(std::random_device{}() ^ quint64(QDateTime::currentMSecsSinceEpoch()))
+    : m_effects(std::make_unique<PulseWavePlayer>())
+    , m_random(std::random_device{}() ^ quint64(QDateTime::currentMSecsSinceEpoch()))
 {
 }
 
@@ -33,7 +31,6 @@ QtPlatform::~QtPlatform()
     if (m_music)
         m_music->stop();
     m_music.reset();   // before its module is unloaded
-    qDeleteAll(m_effects);
 }
 
 MusicPlayer* QtPlatform::musicPlayer()
@@ -135,23 +132,14 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
 
 void QtPlatform::playWave(const QString& filePath)
 {
-    if (m_playing)
-        m_playing->stop();
-    if (!QFileInfo::exists(filePath))
-        return;
-    QSoundEffect*& effect = m_effects[filePath];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(filePath));
-    }
-    m_playing = effect;
-    // A fresh effect loads asynchronously; QSoundEffect plays it once loaded.
-    effect->play();
+    m_effects->play(filePath);
 }
 
 int QtPlatform::audioOutputCount()
 {
-    return int(QMediaDevices::audioOutputs().size());
+    // A server that does not answer within this time counts as none.
+    constexpr int kWaitMs = 500;
+    return m_effects->outputCount(kWaitMs);
 }
 
 void QtPlatform::midiCommand(const QString& command)

@@ -2,17 +2,16 @@
 
 #include "Platform.h"
 
-#include <QHash>
-#include <QPointer>
 #include <memory>
 #include <random>
 
-class QSoundEffect;
 class MusicPlayer;
+class PulseWavePlayer;
 class QLibrary;
 
-// The real platform: Qt's dialogs, QSoundEffect, FluidSynth, the default
-// printer, the clipboard and the clock.
+// The real platform: Qt's dialogs, the audio server (PulseAudio or
+// PipeWire's PulseAudio service) for the effects, FluidSynth for the music,
+// the default printer, the clipboard and the clock.
 class QtPlatform : public Platform {
 public:
     QtPlatform();
@@ -38,8 +37,7 @@ public:
     void randomize() override;
 
 private:
-    QHash<QString, QSoundEffect*> m_effects;   // made once per file, played by name
-    QPointer<QSoundEffect> m_playing;
+    std::unique_ptr<PulseWavePlayer> m_effects;
     MusicPlayer* musicPlayer();
 
     std::unique_ptr<QLibrary> m_musicModule;

@@ -7,6 +7,7 @@
 #include <fluidsynth.h>
 
 #include <mutex>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcMidi, "tumal.midi", QtWarningMsg)
 
@@ -81,6 +82,16 @@ MidiPlayer::~MidiPlayer() = default;
 
 bool MidiPlayer::play(const QString& midiPath)
 {
+    return start(midiPath, true);
+}
+
+bool MidiPlayer::playSilently(const QString& midiPath)
+{
+    return start(midiPath, false);
+}
+
+bool MidiPlayer::start(const QString& midiPath, bool withOutput)
+{
     stop();
 
     const QByteArray file = QFile::encodeName(midiPath);
@@ -104,11 +115,14 @@ bool MidiPlayer::play(const QString& midiPath)
         qCInfo(lcMidi) << "cannot load the sound font" << font;
         return false;
     }
-    if (!engine->openAudio()) {
+    if (withOutput && !engine->openAudio()) {
         qCInfo(lcMidi) << "no audio output for the music";
         return false;
     }
     engine->player = new_fluid_player(engine->synth);
+    // The music goes on until it is stopped: at its end it starts again.
+    if (engine->player)
+        fluid_player_set_loop(engine->player, -1);
     if (!engine->player || fluid_player_add(engine->player, file.constData()) != FLUID_OK
         || fluid_player_play(engine->player) != FLUID_OK) {
         qCInfo(lcMidi) << "cannot play" << midiPath;
@@ -127,6 +141,34 @@ bool MidiPlayer::isPlaying() const
 {
     return m_engine && m_engine->player
         && fluid_player_get_status(m_engine->player) == FLUID_PLAYER_PLAYING;
+}
+
+float MidiPlayer::render(int frames)
+{
+    if (!m_engine || m_engine->driver)
+        return 0.0f;
+    std::vector<float> left(std::size_t(qMax(frames, 0))), right(left.size());
+    fluid_synth_write_float(m_engine->synth, frames, left.data(), 0, 1, right.data(), 0, 1);
+    float loudest = 0.0f;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        loudest = qMax(loudest, qMax(qAbs(left[i]), qAbs(right[i])));
+    return loudest;
+}
+
+int MidiPlayer::currentTick() const
+{
+    return m_engine && m_engine->player ? fluid_player_get_current_tick(m_engine->player) : -1;
+}
+
+int MidiPlayer::totalTicks() const
+{
+    return m_engine && m_engine->player ? fluid_player_get_total_ticks(m_engine->player) : -1;
+}
+
+void MidiPlayer::seek(int tick)
+{
+    if (m_engine && m_engine->player)
+        fluid_player_seek(m_engine->player, tick);
 }
 
 QString MidiPlayer::soundFontPath()

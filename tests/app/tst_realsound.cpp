@@ -2,11 +2,14 @@
 // sink "tumal" and sets TUMAL_TEST_AUDIO; the test records the sink's monitor
 // while the real platform plays, and checks that something was heard.
 #include "QtPlatform.h"
+#include "Shared.h"
+#include "tumalStart.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -46,13 +49,51 @@ class tst_realsound : public QObject {
 private slots:
     void init()
     {
-        if (qEnvironmentVariableIsEmpty("TUMAL_TEST_AUDIO"))
+        if (qEnvironmentVariableIsEmpty("TUMAL_TEST_AUDIO") && !QByteArray(QTest::currentDataTag()).startsWith("no"))
             QSKIP("no test audio server (test.sh starts one)");
     }
+    void soundKarteDa_data();
+    void soundKarteDa();
     void countsTheOutput();
     void waveEffectIsHeard();
     void musicIsHeardAndStops();
 };
+
+void tst_realsound::soundKarteDa_data()
+{
+    QTest::addColumn<QByteArray>("server");
+    QTest::addColumn<int>("soundKarteDa");
+    QTest::newRow("the test server") << qgetenv("PULSE_SERVER") << -1;
+    QTest::newRow("no server") << QByteArray("unix:/nonexistent/pulse/native") << 0;
+}
+
+// The main menu counts the audio outputs when it opens.
+void tst_realsound::soundKarteDa()
+{
+    QFETCH(QByteArray, server);
+    QFETCH(int, soundKarteDa);
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    const auto restore = qScopeGuard([&] {
+        if (saved.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", saved);
+    });
+    if (server.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", server);
+    {
+        QtPlatform platform;
+        QTemporaryDir user;
+        Shared shared(platform, QStringLiteral(TUMAL_DATA_DIR), user.path());
+        const QString here = QDir::currentPath();
+        auto* menu = new tumalStart(shared);
+        QCOMPARE(shared.soundKarteDa, qint16(soundKarteDa));
+        delete menu;
+        QDir::setCurrent(here);
+    }
+}
 
 void tst_realsound::countsTheOutput()
 {

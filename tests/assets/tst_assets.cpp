@@ -172,6 +172,7 @@ private slots:
     void player_refusesWhatItCannotPlay_data();
     void player_refusesWhatItCannotPlay();
     void player_withAudioServer();
+    void player_startsTheMusicAgainAtItsEnd();
 };
 
 void tst_assets::soundEffect_data()
@@ -262,6 +263,36 @@ void tst_assets::player_withAudioServer()
     QVERIFY(player.isPlaying());
     QVERIFY(player.play(dataFile(QStringLiteral("enterrag.mid"))));   // starts again
     QVERIFY(player.isPlaying());
+    player.stop();
+    QVERIFY(!player.isPlaying());
+}
+
+// The music goes on until it is stopped: computed without an audio output
+// (as fast as the machine goes), taken to its last second, it starts again.
+void tst_assets::player_startsTheMusicAgainAtItsEnd()
+{
+    MidiPlayer player;
+    QVERIFY(player.playSilently(dataFile(QStringLiteral("enterrag.mid"))));
+    QVERIFY(player.render(44100) > 0.01f);   // sound from the start
+    const int total = player.totalTicks();
+    QVERIFY(total > 1000);
+    player.seek(total - total / 100);   // the last percent: about a second
+    player.render(4410);
+    QVERIFY(player.currentTick() > total - total / 50);
+
+    int lowest = total;
+    float loudestAfterEnd = 0.0f;
+    for (int block = 0; block < 40; ++block) {   // 4 s of music
+        const float loudest = player.render(4410);
+        if (player.currentTick() < lowest) {
+            lowest = player.currentTick();
+            loudestAfterEnd = 0.0f;
+        }
+        loudestAfterEnd = qMax(loudestAfterEnd, loudest);
+    }
+    QVERIFY2(lowest < total / 10, qPrintable(QStringLiteral("tick %1 of %2").arg(lowest).arg(total)));
+    QVERIFY(player.isPlaying());
+    QVERIFY(loudestAfterEnd > 0.01f);   // and is heard again
     player.stop();
     QVERIFY(!player.isPlaying());
 }
