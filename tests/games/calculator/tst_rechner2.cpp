@@ -501,6 +501,27 @@ private slots:
         QVERIFY(!f.an("btnProtokoll"));
     }
 
+    // The title bar's close box asks like ENDE; Yes forgets the player,
+    // the score and the task type, No changes nothing.
+    void schliessfeld()
+    {
+        Fenster f(QStringLiteral("Multi1x1Typ2"));
+        f.env.nav().registerWindow(QStringLiteral("tumalStart"), [](Shared&) -> QWidget* { return new QWidget; });
+        f.start(mal(2, 2));
+        antworte(f.w, QStringLiteral("4"));
+        f.env.platform.pushMessageAnswer(MsgAnswer::No);
+        f.w->close();
+        QCOMPARE(f.env.platform.lastMessage()->text, QStringLiteral("Willst du das Spiel wirklich beenden?"));
+        QCOMPARE(f.env.shared.aufgabenTyp, QStringLiteral("Multi1x1Typ2"));
+        QCOMPARE(f.env.shared.punkte, qint16(100));
+        f.env.platform.pushMessageAnswer(MsgAnswer::Yes);
+        f.w->close();
+        QCOMPARE(f.env.shared.aufgabenTyp, QString());
+        QCOMPARE(f.env.shared.spielerName, QString());
+        QCOMPARE(f.env.shared.punkte, qint16(0));
+        QCOMPARE(f.w->runde().zustand(), RechnerZustand::WartetAufStart);
+    }
+
     void sound()
     {
         Fenster f(QStringLiteral("Multi1x1Typ2"));
