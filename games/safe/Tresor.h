@@ -23,43 +23,7 @@ public:
     explicit Tresor(Shared& shared, QWidget* parent = nullptr);
     ~Tresor() override;
 
-    // --- controls ------------------------------------------------------------
-    QLabel* LblName = nullptr;
-    QLabel* Picture1 = nullptr;
-    std::array<QLabel*, tresorStellen> Vorgabe{};   // Vorgabe(1..4) at [0..3]
-    std::array<QLabel*, tresorStellen> black{};     // black(1..4): the covers
-    QLabel* Zeitanzeige = nullptr;
-    QLabel* LblPunkte = nullptr;
-    QPushButton* cmdVergleichen = nullptr;
-    QPushButton* cmdZeigen = nullptr;
-    QPushButton* cmdStart = nullptr;
-    QPushButton* cmdEinstellungen = nullptr;
-    QPushButton* cmdBeenden = nullptr;
-    QPushButton* cmdHilfe = nullptr;
-    QGroupBox* FrameEinstellungen = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QPushButton* cmdOK = nullptr;
-    KlickLabel* Dino = nullptr;
-    KlickLabel* Ente = nullptr;
-    KlickLabel* Hase = nullptr;
-    KlickLabel* Biber = nullptr;
-    KlickLabel* Kroko = nullptr;
-    KlickLabel* Snake = nullptr;
-    QLabel* Headline = nullptr;
-    QLabel* SSPanel2 = nullptr;
-    QLabel* richtig = nullptr;
-    QLabel* falscherOrt = nullptr;
-    // The grids by row (1..8 at [0..7], row 1 at the bottom) and index
-    // (1..4 at [0..3]): cells V1..V8, their click labels lblV1..lblV8 and
-    // the answer boxes K1..K8.
-    std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> V{};
-    std::array<std::array<KlickLabel*, tresorStellen>, tresorZeilen> lblV{};
-    std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> K{};
-    QTimer* Timer1 = nullptr;        // the clock, 1000 ms
-    QTimer* TimerDeckel = nullptr;   // the covers' opening after "ZEIGEN"
-
-    // --- state, for the tests -------------------------------------------------
+    // --- the state; the controls carry their names as objectName --------------
     enum class Zustand { Geladen, Spiel, Vorbei };
     Zustand zustand() const { return m_zustand; }
     qint16 gewaehltesSymbol() const { return m_gewaehlt; }
@@ -107,6 +71,42 @@ private:
     void setzeBild(QLabel* box, const QString& name);
     // Leaves the safe: hscDatei back, the caller reopened.
     void verlassen();
+
+    // --- controls ------------------------------------------------------------
+    QLabel* LblName = nullptr;
+    QLabel* Picture1 = nullptr;
+    std::array<QLabel*, tresorStellen> Vorgabe{};   // Vorgabe(1..4) at [0..3]
+    std::array<QLabel*, tresorStellen> black{};     // black(1..4): the covers
+    QLabel* Zeitanzeige = nullptr;
+    QLabel* LblPunkte = nullptr;
+    QPushButton* cmdVergleichen = nullptr;
+    QPushButton* cmdZeigen = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdEinstellungen = nullptr;
+    QPushButton* cmdBeenden = nullptr;
+    QPushButton* cmdHilfe = nullptr;
+    QGroupBox* FrameEinstellungen = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    KlickLabel* Dino = nullptr;
+    KlickLabel* Ente = nullptr;
+    KlickLabel* Hase = nullptr;
+    KlickLabel* Biber = nullptr;
+    KlickLabel* Kroko = nullptr;
+    KlickLabel* Snake = nullptr;
+    QLabel* Headline = nullptr;
+    QLabel* SSPanel2 = nullptr;
+    QLabel* richtig = nullptr;
+    QLabel* falscherOrt = nullptr;
+    // The grids by row (1..8 at [0..7], row 1 at the bottom) and index
+    // (1..4 at [0..3]): cells V1..V8, their click labels lblV1..lblV8 and
+    // the answer boxes K1..K8.
+    std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> V{};
+    std::array<std::array<KlickLabel*, tresorStellen>, tresorZeilen> lblV{};
+    std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> K{};
+    QTimer* Timer1 = nullptr;        // the clock, 1000 ms
+    QTimer* TimerDeckel = nullptr;   // the covers' opening after "ZEIGEN"
 
     Shared& m_shared;
     Zustand m_zustand = Zustand::Geladen;

@@ -27,6 +27,22 @@ TresorReihe reihe(int a, int b, int c, int d)
     return {qint16(a), qint16(b), qint16(c), qint16(d)};
 }
 
+// The grids' controls by row (1..8, row 1 at the bottom) and index (1..4).
+QLabel* zelle(QWidget* t, int zeile, int index)
+{
+    return control<QLabel>(t, arrayName(QStringLiteral("V%1").arg(zeile), index));
+}
+
+KlickLabel* klickFeld(QWidget* t, int zeile, int index)
+{
+    return control<KlickLabel>(t, arrayName(QStringLiteral("lblV%1").arg(zeile), index));
+}
+
+QLabel* antwortFeld(QWidget* t, int zeile, int index)
+{
+    return control<QLabel>(t, arrayName(QStringLiteral("K%1").arg(zeile), index));
+}
+
 // The fractions that draw the given combination with repeats allowed.
 void skriptKombination(ScriptedPlatform& p, const TresorReihe& k)
 {
@@ -51,7 +67,7 @@ Tresor* starteSpiel(TestEnv& env, const TresorReihe& kombination)
     if (!t)
         return nullptr;
     skriptKombination(env.platform, kombination);
-    t->cmdStart->click();
+    control<QPushButton>(t, QStringLiteral("cmdStart"))->click();
     return t;
 }
 
@@ -169,17 +185,17 @@ void tst_tresor::ladezustand()
     QVERIFY(!(t->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
     QCOMPARE(env.shared.soundAn, qint16(-1));
-    QVERIFY(!t->cmdVergleichen->isEnabled());
-    QVERIFY(!t->cmdZeigen->isEnabled());
-    QVERIFY(t->cmdStart->isEnabled());
-    QVERIFY(t->cmdEinstellungen->isEnabled());
-    QVERIFY(!t->Timer1->isActive());
-    QCOMPARE(t->Timer1->interval(), 1000);
-    QVERIFY(t->FrameEinstellungen->isHidden());
-    QVERIFY(t->Option2->isChecked());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdVergleichen"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
+    QVERIFY(!control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(control<QTimer>(t, QStringLiteral("Timer1"))->interval(), 1000);
+    QVERIFY(control<QGroupBox>(t, QStringLiteral("FrameEinstellungen"))->isHidden());
+    QVERIFY(control<QRadioButton>(t, QStringLiteral("Option2"))->isChecked());
     QVERIFY(t->wiederholungenErlaubt());
-    QVERIFY(t->richtig->isHidden());
-    QVERIFY(t->falscherOrt->isHidden());
+    QVERIFY(control<QLabel>(t, QStringLiteral("richtig"))->isHidden());
+    QVERIFY(control<QLabel>(t, QStringLiteral("falscherOrt"))->isHidden());
     QCOMPARE(t->zustand(), Tresor::Zustand::Geladen);
     // the combination lies under its covers
     for (int i = 1; i <= 4; ++i) {
@@ -231,9 +247,9 @@ void tst_tresor::steuerelemente()
             QCOMPARE(l->geometry(), v->geometry());
             QVERIFY(l->isHidden());
             QCOMPARE(k->geometry().center().y(), v->geometry().center().y());
-            QVERIFY(k->x() > t->V[r - 1][3]->x());
+            QVERIFY(k->x() > zelle(t, r, 4)->x());
             if (r > 1)
-                QVERIFY(v->y() < t->V[r - 2][i - 1]->y());
+                QVERIFY(v->y() < zelle(t, r - 1, i)->y());
         }
     }
 }
@@ -244,18 +260,18 @@ void tst_tresor::einstellungen()
     Tresor* t = oeffneTresor(env);
     QVERIFY(t);
     click(t, QStringLiteral("cmdEinstellungen"));
-    QVERIFY(t->FrameEinstellungen->isVisible());
-    QVERIFY(!t->cmdStart->isEnabled());
-    QVERIFY(!t->cmdEinstellungen->isEnabled());
+    QVERIFY(control<QGroupBox>(t, QStringLiteral("FrameEinstellungen"))->isVisible());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
     click(t, QStringLiteral("Option1"));
     QVERIFY(!t->wiederholungenErlaubt());
     click(t, QStringLiteral("Option2"));
     QVERIFY(t->wiederholungenErlaubt());
     click(t, QStringLiteral("Option1"));
     click(t, QStringLiteral("cmdOK"));
-    QVERIFY(t->FrameEinstellungen->isHidden());
-    QVERIFY(t->cmdStart->isEnabled());
-    QVERIFY(!t->cmdEinstellungen->isEnabled());
+    QVERIFY(control<QGroupBox>(t, QStringLiteral("FrameEinstellungen"))->isHidden());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
     QVERIFY(!t->wiederholungenErlaubt());
 }
 
@@ -315,7 +331,7 @@ void tst_tresor::startFragtNachNamen()
         QCOMPARE(env.platform.inputs.front().prompt, QStringLiteral("Bitte gib deinen Namen ein:"));
     }
     QCOMPARE(env.shared.spielerName, name);
-    QCOMPARE(t->LblName->text(), anzeige);
+    QCOMPARE(control<QLabel>(t, QStringLiteral("LblName"))->text(), anzeige);
 }
 
 void tst_tresor::startZustand()
@@ -325,15 +341,15 @@ void tst_tresor::startZustand()
     Tresor* t = starteSpiel(env, reihe(1, 2, 3, 4));
     QVERIFY(t);
     QCOMPARE(t->zustand(), Tresor::Zustand::Spiel);
-    QCOMPARE(t->Headline->text(), QStringLiteral("Knacke den Tresor!"));
-    QVERIFY(t->Timer1->isActive());
-    QCOMPARE(t->Timer1->interval(), 1000);
+    QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Knacke den Tresor!"));
+    QVERIFY(control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(control<QTimer>(t, QStringLiteral("Timer1"))->interval(), 1000);
     QCOMPARE(env.shared.punkte, qint16(0));
-    QVERIFY(t->LblPunkte->text().isEmpty());
-    QVERIFY(!t->cmdStart->isEnabled());
-    QVERIFY(!t->cmdEinstellungen->isEnabled());
-    QVERIFY(t->cmdVergleichen->isEnabled());
-    QVERIFY(!t->cmdZeigen->isEnabled());
+    QVERIFY(control<QLabel>(t, QStringLiteral("LblPunkte"))->text().isEmpty());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdVergleichen"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
     QCOMPARE(t->aktuelleZeile(), 1);
     QCOMPARE(t->gewaehltesSymbol(), qint16(0));
     QCOMPARE(t->kombination(), reihe(1, 2, 3, 4));
@@ -341,12 +357,12 @@ void tst_tresor::startZustand()
     QCOMPARE(t->deckelHoeheTwips(), 540);
     for (int r = 1; r <= 8; ++r) {
         for (int i = 1; i <= 4; ++i) {
-            QCOMPARE(t->lblV[r - 1][i - 1]->isVisible(), r == 1);
-            QCOMPARE(hintergrund(t->V[r - 1][i - 1]),
+            QCOMPARE(klickFeld(t, r, i)->isVisible(), r == 1);
+            QCOMPARE(hintergrund(zelle(t, r, i)),
                      r == 1 ? QColor(Qt::white) : QColor(0xD4, 0xD0, 0xC8));
             QCOMPARE(t->zellenWert(r, i), qint16(0));
-            QVERIFY(bild(t->V[r - 1][i - 1]).isEmpty());
-            QVERIFY(bild(t->K[r - 1][i - 1]).isEmpty());
+            QVERIFY(bild(zelle(t, r, i)).isEmpty());
+            QVERIFY(bild(antwortFeld(t, r, i)).isEmpty());
         }
     }
 }
@@ -357,24 +373,24 @@ void tst_tresor::zelleVorPaletteBleibtLeer()
     Tresor* t = starteSpiel(env, reihe(1, 2, 3, 4));
     QVERIFY(t);
     for (int i = 1; i <= 4; ++i)
-        klicke(t->lblV[0][i - 1]);
+        klicke(klickFeld(t, 1, i));
     QCOMPARE(env.platform.beeps, 4);
     for (int i = 1; i <= 4; ++i) {
         QCOMPARE(t->zellenWert(1, i), qint16(0));
-        QVERIFY(bild(t->V[0][i - 1]).isEmpty());
+        QVERIFY(bild(zelle(t, 1, i)).isEmpty());
     }
     click(t, QStringLiteral("cmdVergleichen"));
     QCOMPARE(env.platform.messages.size(), size_t(1));
     QCOMPARE(t->aktuelleZeile(), 1);
 
     // a palette click chooses the animal; it is kept from cell to cell
-    klicke(t->Kroko);
+    klicke(control<KlickLabel>(t, QStringLiteral("Kroko")));
     QCOMPARE(t->gewaehltesSymbol(), qint16(5));
-    klicke(t->lblV[0][2]);
-    klicke(t->lblV[0][3]);
+    klicke(klickFeld(t, 1, 3));
+    klicke(klickFeld(t, 1, 4));
     QCOMPARE(t->zellenWert(1, 3), qint16(5));
     QCOMPARE(t->zellenWert(1, 4), qint16(5));
-    QCOMPARE(bild(t->V[0][2]), QStringLiteral("tier_kroko"));
+    QCOMPARE(bild(zelle(t, 1, 3)), QStringLiteral("tier_kroko"));
     QCOMPARE(env.platform.beeps, 6);
 }
 
@@ -383,9 +399,9 @@ void tst_tresor::unvollstaendigeReiheAbgelehnt()
     TestEnv env;
     Tresor* t = starteSpiel(env, reihe(1, 2, 3, 4));
     QVERIFY(t);
-    klicke(t->Hase);
+    klicke(control<KlickLabel>(t, QStringLiteral("Hase")));
     for (int i : {1, 2, 4})
-        klicke(t->lblV[0][i - 1]);
+        klicke(klickFeld(t, 1, i));
     const int wellen = env.platform.wavesPlayed.size();
     click(t, QStringLiteral("cmdVergleichen"));
     const auto* m = env.platform.lastMessage();
@@ -396,12 +412,12 @@ void tst_tresor::unvollstaendigeReiheAbgelehnt()
     QCOMPARE(m->icon, MsgIcon::None);
     // nothing else happens
     QCOMPARE(t->aktuelleZeile(), 1);
-    QVERIFY(t->lblV[0][0]->isVisible());
+    QVERIFY(klickFeld(t, 1, 1)->isVisible());
     QCOMPARE(antworten(t, 1), QStringList(4, QString()));
     QCOMPARE(env.platform.wavesPlayed.size(), wellen);
-    QVERIFY(t->cmdVergleichen->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdVergleichen"))->isEnabled());
     // the missing cell filled, the row is taken
-    klicke(t->lblV[0][2]);
+    klicke(klickFeld(t, 1, 3));
     click(t, QStringLiteral("cmdVergleichen"));
     QCOMPARE(env.platform.messages.size(), size_t(1));
     QCOMPARE(t->aktuelleZeile(), 2);
@@ -420,19 +436,19 @@ void tst_tresor::bewertungImFenster()
     QCOMPARE(env.shared.soundDatei, QStringLiteral("dingding.wav"));
     QCOMPARE(t->aktuelleZeile(), 2);
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(t->lblV[0][i]->isHidden());
-        QVERIFY(t->lblV[1][i]->isVisible());
-        QCOMPARE(hintergrund(t->V[1][i]), QColor(Qt::white));
+        QVERIFY(klickFeld(t, 1, i + 1)->isHidden());
+        QVERIFY(klickFeld(t, 2, i + 1)->isVisible());
+        QCOMPARE(hintergrund(zelle(t, 2, i + 1)), QColor(Qt::white));
     }
-    QCOMPARE(bild(t->V[0][0]), QStringLiteral("tier_ente"));
+    QCOMPARE(bild(zelle(t, 1, 1)), QStringLiteral("tier_ente"));
     QCOMPARE(t->zellenWert(1, 1), qint16(2));
     // a finished row takes no more clicks
-    klicke(t->Snake);
-    t->lblV[0][0]->show();
-    klicke(t->lblV[0][0]);
+    klicke(control<KlickLabel>(t, QStringLiteral("Snake")));
+    klickFeld(t, 1, 1)->show();
+    klicke(klickFeld(t, 1, 1));
     QCOMPARE(t->zellenWert(1, 1), qint16(2));
-    QCOMPARE(t->Headline->text(), QStringLiteral("Knacke den Tresor!"));
-    QVERIFY(t->Timer1->isActive());
+    QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Knacke den Tresor!"));
+    QVERIFY(control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
 }
 
 void tst_tresor::geknackt_data()
@@ -465,20 +481,20 @@ void tst_tresor::geknackt()
     click(t, QStringLiteral("cmdVergleichen"));
 
     QVERIFY(t->geknackt());
-    QCOMPARE(t->Headline->text(), QStringLiteral("Glückwunsch: Tresor geknackt!"));
+    QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Glückwunsch: Tresor geknackt!"));
     QCOMPARE(env.platform.lastWaveName(), QStringLiteral("gewbig.wav"));
     QCOMPARE(env.shared.punkte, qint16(punkte));
-    QCOMPARE(t->LblPunkte->text(), QString::number(punkte));
+    QCOMPARE(control<QLabel>(t, QStringLiteral("LblPunkte"))->text(), QString::number(punkte));
     QCOMPARE(antworten(t, zeile), QStringList(4, QStringLiteral("mark_richtig")));
-    QVERIFY(!t->Timer1->isActive());
-    QVERIFY(!t->cmdVergleichen->isEnabled());
-    QVERIFY(t->cmdZeigen->isEnabled());
-    QVERIFY(!t->cmdStart->isEnabled());
-    QVERIFY(!t->cmdEinstellungen->isEnabled());
+    QVERIFY(!control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdVergleichen"))->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
     for (int i = 0; i < 4; ++i)
-        QVERIFY(t->lblV[zeile - 1][i]->isHidden());
+        QVERIFY(klickFeld(t, zeile, i + 1)->isHidden());
     if (zeile < 8)
-        QVERIFY(t->lblV[zeile][0]->isHidden());
+        QVERIFY(klickFeld(t, zeile + 1, 1)->isHidden());
 
     QFile f(env.shared.userFile(QStringLiteral("TRESOR.HSC")));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -498,45 +514,45 @@ void tst_tresor::achtFalscheReihen()
                                                QStringLiteral("mark_richtig"), QString()}));
         if (r < 8) {
             QCOMPARE(env.platform.lastWaveName(), QStringLiteral("dingding.wav"));
-            QCOMPARE(t->Headline->text(), QStringLiteral("Knacke den Tresor!"));
+            QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Knacke den Tresor!"));
         }
     }
     QVERIFY(!t->geknackt());
     QCOMPARE(env.platform.lastWaveName(), QStringLiteral("drgnet.wav"));
     QCOMPARE(env.platform.wavesPlayed.size(), 8);
-    QCOMPARE(t->Headline->text(), QStringLiteral("Der Tresor wurde nicht geknackt."));
+    QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Der Tresor wurde nicht geknackt."));
     QCOMPARE(env.shared.punkte, qint16(0));
-    QVERIFY(t->LblPunkte->text().isEmpty());
+    QVERIFY(control<QLabel>(t, QStringLiteral("LblPunkte"))->text().isEmpty());
     QVERIFY(!QFile::exists(env.shared.userFile(QStringLiteral("TRESOR.HSC"))));
-    QVERIFY(!t->Timer1->isActive());
-    QVERIFY(!t->cmdVergleichen->isEnabled());
-    QVERIFY(!t->cmdStart->isEnabled());
-    QVERIFY(t->cmdZeigen->isEnabled());
+    QVERIFY(!control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdVergleichen"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
     QCOMPARE(t->zustand(), Tresor::Zustand::Vorbei);
 
     // ZEIGEN: the covers shrink step by step, then the combination shows
     click(t, QStringLiteral("cmdZeigen"));
-    QVERIFY(!t->cmdZeigen->isEnabled());
-    QVERIFY(t->TimerDeckel->isActive());
-    QVERIFY(t->TimerDeckel->interval() > 0);
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
+    QVERIFY(control<QTimer>(t, QStringLiteral("TimerDeckel"))->isActive());
+    QVERIFY(control<QTimer>(t, QStringLiteral("TimerDeckel"))->interval() > 0);
     QCOMPARE(t->deckelHoeheTwips(), 540);
     t->deckelSchritt();
     QCOMPARE(t->deckelHoeheTwips(), 525);
-    QCOMPARE(t->black[0]->height(), 35);
-    QVERIFY(t->black[0]->isVisible());
+    QCOMPARE(control<QLabel>(t, arrayName(QStringLiteral("black"), 1))->height(), 35);
+    QVERIFY(control<QLabel>(t, arrayName(QStringLiteral("black"), 1))->isVisible());
     t->deckelOeffnen();
     QCOMPARE(t->deckelHoeheTwips(), 9);
-    QVERIFY(!t->TimerDeckel->isActive());
+    QVERIFY(!control<QTimer>(t, QStringLiteral("TimerDeckel"))->isActive());
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(t->black[i]->height() == 0 || t->black[i]->isHidden());
-        QVERIFY(t->Vorgabe[i]->isVisible());
-        QCOMPARE(bild(t->Vorgabe[i]), QStringLiteral("tier_biber"));
+        QVERIFY(control<QLabel>(t, arrayName(QStringLiteral("black"), i + 1))->height() == 0 || control<QLabel>(t, arrayName(QStringLiteral("black"), i + 1))->isHidden());
+        QVERIFY(control<QLabel>(t, arrayName(QStringLiteral("Vorgabe"), i + 1))->isVisible());
+        QCOMPARE(bild(control<QLabel>(t, arrayName(QStringLiteral("Vorgabe"), i + 1))), QStringLiteral("tier_biber"));
     }
     // an open safe does not start again
-    QVERIFY(!t->cmdStart->isEnabled());
-    QVERIFY(!t->cmdEinstellungen->isEnabled());
-    QVERIFY(t->cmdBeenden->isEnabled());
-    QVERIFY(t->cmdHilfe->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdBeenden"))->isEnabled());
+    QVERIFY(control<QPushButton>(t, QStringLiteral("cmdHilfe"))->isEnabled());
 }
 
 void tst_tresor::uhr_data()
@@ -558,7 +574,7 @@ void tst_tresor::uhr()
     for (int n = 0; n < ticks; ++n)
         t->Timer1_Timer();
     QCOMPARE(t->sekunden(), ticks);
-    QCOMPARE(t->Zeitanzeige->text(), anzeige);
+    QCOMPARE(control<QLabel>(t, QStringLiteral("Zeitanzeige"))->text(), anzeige);
 }
 
 void tst_tresor::hilfe_data()
@@ -644,7 +660,7 @@ void tst_tresor::beenden()
 
     env.shared.modulKennung = kennung;   // the caller's key, as it was left
     click(t, QStringLiteral("cmdBeenden"));
-    QVERIFY(!t->Timer1->isActive());
+    QVERIFY(!control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
     env.settle();
     QVERIFY(t.isNull());
     QCOMPARE(env.nav().currentName(), fenster);
@@ -747,7 +763,7 @@ void tst_tresor::schliessanfrageWieBeenden()
     if (zustand != QLatin1String("geladen") && zustand != QLatin1String("allein")) {
         skriptKombination(env.platform, reihe(1, 2, 3, 4));
         click(t, QStringLiteral("cmdStart"));
-        QVERIFY(t->Timer1->isActive());
+        QVERIFY(control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
     }
     if (zustand == QLatin1String("geknackt")) {
         setzeReihe(t, 1, reihe(1, 2, 3, 4));
@@ -757,7 +773,7 @@ void tst_tresor::schliessanfrageWieBeenden()
     const qint16 punkte = env.shared.punkte;
 
     t->close();
-    QVERIFY(t.isNull() || !t->Timer1->isActive());
+    QVERIFY(t.isNull() || !control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
     QCOMPARE(env.shared.hscDatei, QStringLiteral("ELEFANT.HSC"));
     QCOMPARE(env.shared.punkte, punkte);
     if (zustand == QLatin1String("geladen"))
@@ -780,7 +796,7 @@ void tst_tresor::bilderImSpiel()
     TestEnv env;
     Tresor* t = starteSpiel(env, reihe(3, 5, 1, 3));
     QVERIFY(t);
-    for (QLabel* l : {static_cast<QLabel*>(t->Dino), static_cast<QLabel*>(t->Snake), t->Picture1})
+    for (QLabel* l : {static_cast<QLabel*>(control<KlickLabel>(t, QStringLiteral("Dino"))), static_cast<QLabel*>(control<KlickLabel>(t, QStringLiteral("Snake"))), control<QLabel>(t, QStringLiteral("Picture1"))})
         QVERIFY2(!l->pixmap().isNull(), qPrintable(l->objectName()));
     const QList<TresorReihe> tipps = {reihe(1, 2, 3, 4), reihe(3, 3, 5, 5), reihe(3, 5, 6, 1)};
     for (int r = 1; r <= tipps.size(); ++r) {
@@ -789,13 +805,13 @@ void tst_tresor::bilderImSpiel()
     }
     for (int n = 0; n < 83; ++n)
         t->Timer1_Timer();
-    klicke(t->Hase);
-    klicke(t->lblV[3][0]);
-    klicke(t->Kroko);
-    klicke(t->lblV[3][1]);
-    QVERIFY(!t->V[3][0]->pixmap().isNull());
-    QVERIFY(!t->K[1][0]->pixmap().isNull());
-    QVERIFY(!t->K[1][2]->pixmap().isNull());
+    klicke(control<KlickLabel>(t, QStringLiteral("Hase")));
+    klicke(klickFeld(t, 4, 1));
+    klicke(control<KlickLabel>(t, QStringLiteral("Kroko")));
+    klicke(klickFeld(t, 4, 2));
+    QVERIFY(!zelle(t, 4, 1)->pixmap().isNull());
+    QVERIFY(!antwortFeld(t, 2, 1)->pixmap().isNull());
+    QVERIFY(!antwortFeld(t, 2, 3)->pixmap().isNull());
     const QString ordner = QStringLiteral(TUMAL_BINARY_DIR "/screenshots");
     QDir().mkpath(ordner);
     QVERIFY(t->grab().save(ordner + QStringLiteral("/tresor_spiel.png")));
@@ -807,7 +823,7 @@ void tst_tresor::bilderImSpiel()
         t->deckelSchritt();
     QVERIFY(t->grab().save(ordner + QStringLiteral("/tresor_zeigen_halb.png")));
     t->deckelOeffnen();
-    QVERIFY(!t->Vorgabe[1]->pixmap().isNull());
+    QVERIFY(!control<QLabel>(t, arrayName(QStringLiteral("Vorgabe"), 2))->pixmap().isNull());
     QVERIFY(t->grab().save(ordner + QStringLiteral("/tresor_geknackt.png")));
 
     TestEnv env2;
