@@ -184,17 +184,31 @@ QDateTime QtPlatform::now()
     return QDateTime::currentDateTime();
 }
 
+namespace {
+// SplitMix64's finaliser: every input bit reaches every output bit.
+quint64 mix64(quint64 x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+} // namespace
+
 double QtPlatform::random()
 {
-    // 53 random bits give a uniform fraction in [0, 1).
-    return double(m_random() >> 11) * (1.0 / 9007199254740992.0);
+    // 53 random bits give a uniform fraction in [0, 1). A uniform draw xor
+    // a key that does not depend on it is still uniform.
+    return double((m_random() ^ m_key) >> 11) * (1.0 / 9007199254740992.0);
 }
 
 void QtPlatform::randomize()
 {
-    // Mix the time of day into the state rather than replacing it, so that
-    // two reseeds within the same clock tick still lead to different draws.
+    // The time of day goes into the key that every draw is combined with,
+    // chained through the key before, so that two calls within one clock
+    // tick still lead to different draws. (Re-seeding the generator's 312
+    // words instead cost more than a third of building a worksheet, which
+    // calls this before every task.)
     const quint64 t = quint64(QTime::currentTime().msecsSinceStartOfDay());
-    std::seed_seq seq{quint32(m_random()), quint32(m_random() >> 32), quint32(t), quint32(t >> 32)};
-    m_random.seed(seq);
+    m_key = mix64(m_key ^ mix64(t ^ (++m_randomizeCount << 32)));
 }

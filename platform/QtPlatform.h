@@ -45,4 +45,6 @@ private:
     bool m_musicTried = false;
     QString m_musicFolder;
     std::mt19937_64 m_random;
+    quint64 m_key = 0;   // mixed into every draw, changed by randomize()
+    quint64 m_randomizeCount = 0;
 };
