@@ -563,6 +563,7 @@ void teilerSuchen::Timer1_Timer()
 void teilerSuchen::backFromSafe()
 {
     m_regeln.zurueckVomTresor();
+    zeigeSpieler();   // the same child is still practising
     zeige();
 }
 
