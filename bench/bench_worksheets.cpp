@@ -5,7 +5,7 @@
 //
 //   build/bench/bench_worksheets [repetitions]   (default 2000 builds, a tenth of it shown;
 //                                                  offscreen unless QT_QPA_PLATFORM says otherwise)
-#include "QtPlatform.h"
+#include "BenchPlatform.h"
 #include "Shared.h"
 #include "WorksheetSheets.h"
 #include "tumalFixo.h"
@@ -19,20 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-// The real platform without dialogs and without music.
-class BenchPlatform : public QtPlatform {
-public:
-    MsgAnswer messageBox(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon) override
-    {
-        return MsgAnswer::Ok;
-    }
-    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return QStringLiteral("7");
-    }
-    int audioOutputCount() override { return 0; }
-};
 
 const char* layoutName(BlattLayout l)
 {

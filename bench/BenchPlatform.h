@@ -1,0 +1,18 @@
+#pragma once
+
+#include "QtPlatform.h"
+
+// The real platform for the benchmarks: no dialogs (a message box is
+// answered Ok, an input box with "7"), no sound device.
+class BenchPlatform : public QtPlatform {
+public:
+    MsgAnswer messageBox(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon) override
+    {
+        return MsgAnswer::Ok;
+    }
+    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return QStringLiteral("7");
+    }
+    int audioOutputCount() override { return 0; }
+};
