@@ -29,12 +29,12 @@ struct Spalte {
     double breite;
 };
 constexpr Spalte nrSpalte{120, 420};
-constexpr Spalte aufgabeSpalte{600, 1700};
-constexpr Spalte versuch1Spalte{2340, 1700};
-constexpr Spalte versuch2Spalte{4080, 1700};
-constexpr Spalte versuch3Spalte{5820, 1700};
-constexpr Spalte hilfeSpalte{7560, 1080};
-constexpr Spalte zeitSpalte{8680, 700};
+constexpr Spalte aufgabeSpalte{600, 1560};
+constexpr Spalte versuch1Spalte{2220, 1500};
+constexpr Spalte versuch2Spalte{3780, 1500};
+constexpr Spalte versuch3Spalte{5340, 1500};
+constexpr Spalte hilfeSpalte{6900, 1680};
+constexpr Spalte zeitSpalte{8640, 720};
 
 const QString titelAchtung = QStringLiteral("Achtung!");
 
