@@ -165,22 +165,25 @@ Grp $(id -gn)
 UserUMask 0022
 DecodeHexStrings 1
 EOF
+    # cupsd runs as root and expects its files to be root's (so do security
+    # profiles that confine it).
+    [ "$(id -u)" -eq 0 ] || root_run chown -R 0:0 "$dir"
     # shellcheck disable=SC2016
     root_run "$unshare" --mount --propagation private sh -c \
         'mount --bind "$1" /etc/cups/cups-pdf.conf || exit 1
          echo $$ >"$2"
          exec "$3" -f -c "$4" -s "$5"' tumal-cupsd \
         "$dir/cups-pdf.conf" "$dir/cupsd.pid" "$cupsd" "$dir/conf/cupsd.conf" "$dir/conf/cups-files.conf" \
-        </dev/null >"$dir/log/cupsd.out" 2>&1 &
+        </dev/null >"$TUMAL_RUN/cupsd.out" 2>&1 &
     TUMAL_CUPSD_JOB=$!
     if ! wait_until 15 test -S "$dir/cups.sock" || ! wait_until 10 lpstat -r; then
-        service_note "no test printer: the private cupsd did not start ($(tail -n 3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' '))"
+        service_note "no test printer: the private cupsd did not start ($(tail -n 3 "$TUMAL_RUN/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' '))"
         return 0
     fi
-    if ! "$lpadmin" -p PDF -v cups-pdf:/ -P "$ppd" -E -o pdftops-renderer-default=pdftocairo >"$dir/log/lpadmin.out" 2>&1 \
-        || ! "$lpadmin" -d PDF >>"$dir/log/lpadmin.out" 2>&1 \
+    if ! "$lpadmin" -p PDF -v cups-pdf:/ -P "$ppd" -E -o pdftops-renderer-default=pdftocairo >"$TUMAL_RUN/lpadmin.out" 2>&1 \
+        || ! "$lpadmin" -d PDF >>"$TUMAL_RUN/lpadmin.out" 2>&1 \
         || ! lpstat -d 2>/dev/null | grep -q ': PDF$'; then
-        service_note "no test printer: the queue PDF could not be set up ($(tr '\n' ' ' <"$dir/log/lpadmin.out"))"
+        service_note "no test printer: the queue PDF could not be set up ($(tr '\n' ' ' <"$TUMAL_RUN/lpadmin.out"))"
         return 0
     fi
     export TUMAL_TEST_PRINTER=PDF
