@@ -32,6 +32,13 @@ trap 'exit 129' HUP
 mkdir -p "$TUMAL_RUN/tmp"
 export TMPDIR="$TUMAL_RUN/tmp"
 start_test_services
+# The tests get a home and user folders of the run's own: what they (and
+# the libraries under them: font caches, sound client cookies, Qt's
+# settings) write there never reaches the user's home.
+mkdir -p "$TUMAL_RUN/home" && mkdir -m 700 "$TUMAL_RUN/runtime"
+TEST_HOME=(HOME="$TUMAL_RUN/home" XDG_CONFIG_HOME="$TUMAL_RUN/home/.config"
+    XDG_CACHE_HOME="$TUMAL_RUN/home/.cache" XDG_DATA_HOME="$TUMAL_RUN/home/.local/share"
+    XDG_STATE_HOME="$TUMAL_RUN/home/.local/state" XDG_RUNTIME_DIR="$TUMAL_RUN/runtime")
 
 jobs=$(nproc)
 
@@ -53,7 +60,7 @@ run_half() {
     local log="$dir/Testing/Temporary/LastTest.log"
     rm -f "$log"
     local status=0
-    env -u LANGUAGE LANG="$lang" LC_ALL="$lang" "${vars[@]}" \
+    env -u LANGUAGE LANG="$lang" LC_ALL="$lang" "${TEST_HOME[@]}" "${vars[@]}" \
         ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${ctest_options[@]}" || status=$?
     record_half "$title" "$log" "$status"
 }

@@ -64,6 +64,8 @@ start_test_services() {
 start_test_audio() {
     local dir="$TUMAL_RUN/pulse"
     export PULSE_SERVER="unix:$dir/native"
+    # a sound client writes the server's cookie; this one stays in the run
+    export PULSE_COOKIE="$dir/cookie"
     unset TUMAL_TEST_AUDIO
     local pulseaudio
     if ! pulseaudio=$(find_program pulseaudio); then
