@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 namespace {
@@ -60,5 +61,9 @@ int main(int argc, char** argv)
     }
     const double end = heapKiB();
     std::printf("after the first 50: %.2f KiB a switch (aim: at most 0.5)\n", (end - at50) / (switches - 50));
+    std::fflush(stdout);
+    // For a heap profiler: what is still held shows as not freed.
+    if (qEnvironmentVariableIsSet("TUMAL_BENCH_HARD_EXIT"))
+        std::_Exit(0);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <map>
+#include <tuple>
 #include <memory>
 
 void setupFixedWindow(QWidget* window, const QString& objectName, const QString& caption,
@@ -134,8 +135,16 @@ QPixmap picture(const QString& name, const QSize& size)
 
 QIcon pictureIcon(const QString& name, const QSize& size)
 {
+    // One icon per picture, size and pixel ratio for the whole run: a window
+    // built again gets the same icon, so the style finds its scaled pixmaps
+    // in the pixmap cache instead of adding new ones on every switch.
+    static std::map<std::tuple<QString, int, int, int>, QIcon> icons;
+    const int dprPercent = qRound(100 * (qApp ? qApp->devicePixelRatio() : 1.0));
+    const auto key = std::make_tuple(name, size.width(), size.height(), dprPercent);
+    if (const auto it = icons.find(key); it != icons.end())
+        return it->second;
     const QPixmap pm = picture(name, size);
-    return pm.isNull() ? QIcon() : QIcon(pm);
+    return icons.emplace(key, pm.isNull() ? QIcon() : QIcon(pm)).first->second;
 }
 
 void setBackground(QWidget* w, const QColor& colour)
