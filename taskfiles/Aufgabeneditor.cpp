@@ -62,6 +62,7 @@ void Aufgabeneditor::baueFenster()
     TBkommentar->setGeometry(twRect(240, 5010, 6480, 375));
     TBkommentar->setMaxLength(AufgabenSatz::kommentarBreite);
     TBkommentar->setFont(msSansSerif(9.75, false));
+    lesbarGesperrt(TBkommentar);
     connect(TBkommentar, &QLineEdit::returnPressed, this, &Aufgabeneditor::TBkommentar_Enter);
 
     const double knopfLinks = 7080;

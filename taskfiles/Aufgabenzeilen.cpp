@@ -16,11 +16,16 @@ QLineEdit* macheZahlfeld(QWidget* parent, const QString& name, int index, int ma
     if (maxLaenge > 0)
         e->setMaxLength(maxLaenge);
     e->setFont(msSansSerif(9.75, true));
-    QPalette p = e->palette();
+    lesbarGesperrt(e);
+    return e;
+}
+
+void lesbarGesperrt(QLineEdit* box)
+{
+    QPalette p = box->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     p.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 236, 236));
-    e->setPalette(p);
-    return e;
+    box->setPalette(p);
 }
 
 void faerbeNummern(const std::array<QLabel*, 20>& nummern, int rot)

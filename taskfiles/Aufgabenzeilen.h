@@ -15,5 +15,9 @@ class QWidget;
 // black on a light ground rather than the faint grey of a disabled box.
 QLineEdit* macheZahlfeld(QWidget* parent, const QString& name, int index, int maxLaenge, const QRect& geometry);
 
+// A locked box keeps its text readable: black on a light ground rather
+// than the faint grey of a disabled box.
+void lesbarGesperrt(QLineEdit* box);
+
 // The twenty task numbers: grey, and the one of row rot red (none for -1).
 void faerbeNummern(const std::array<QLabel*, 20>& nummern, int rot);
