@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label or picture box that reports a click (press and release of the
-// left button over it).
+// left button over it). Tab reaches it and Space clicks it, so that it can
+// be used without a mouse; a click with the mouse leaves the focus where it is.
 class KlickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_gedrueckt = false;

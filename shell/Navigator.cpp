@@ -1,5 +1,6 @@
 #include "Navigator.h"
 
+#include "KeyboardReach.h"
 #include "Shared.h"
 
 #include <QDialog>
@@ -29,6 +30,13 @@ void Navigator::registerWindow(const QString& name, Factory factory)
 bool Navigator::has(const QString& name) const
 {
     return m_factories.contains(name);
+}
+
+QStringList Navigator::names() const
+{
+    QStringList list = m_factories.keys();
+    list.sort();
+    return list;
 }
 
 QWidget* Navigator::create(const QString& name)
@@ -90,6 +98,7 @@ void Navigator::carryOut()
     m_currentName = name;
     if (afterLoad)
         afterLoad(next);
+    KeyboardReach::prepare(next);
     next->show();
     next->activateWindow();
     emit switched(next);
@@ -119,6 +128,7 @@ void Navigator::openOver(QWidget* parent, QWidget* tool, std::function<void()> a
     }
     m_tools.removeIf([](const auto& entry) { return entry.first.isNull(); });
     m_tools.append({QPointer<QWidget>(tool), c});
+    KeyboardReach::prepare(tool);
     tool->show();
     tool->activateWindow();
 }

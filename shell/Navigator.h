@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     // Activity windows by name ("tumalStart", "elefanten", "Tresor", ...).
     void registerWindow(const QString& name, Factory factory);
     bool has(const QString& name) const;
+    // Every registered name, sorted.
+    QStringList names() const;
     // A new instance of a registered window (tool windows for openOver);
     // nullptr for a name that is not registered.
     QWidget* create(const QString& name);

@@ -56,6 +56,7 @@ tumalhelp::tumalhelp(Shared& shared, QWidget* parent)
     const int buttonTop = height() - tw(buttonHeight);
     hilfe = new QPlainTextEdit(this);
     hilfe->setObjectName(QStringLiteral("hilfe"));
+    hilfe->setAccessibleName(QStringLiteral("Hilfetext"));
     hilfe->setGeometry(0, menuHeight, width(), buttonTop - menuHeight);
     hilfe->setReadOnly(true);
     hilfe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -82,6 +82,7 @@ tumalFixo::tumalFixo(Shared& shared, QWidget* parent)
 
     aufg = new BlattFeld(flaeche);
     aufg->setObjectName(QStringLiteral("aufg"));
+    aufg->setAccessibleName(QStringLiteral("Aufgabenblatt"));
     aufg->setGeometry(twRect(90, 90, 7035, 4785));
     // A text box is white like a sheet of paper, not grey like the window.
     QPalette papier = aufg->palette();

@@ -189,6 +189,7 @@ void elefanten::baueRechenreihen()
         const double links = plusLinks + abstandElefanten * i;
         plusAufg[i] = eingabe(arrayName(QStringLiteral("plusAufg"), i), 2, 13.5,
                               twRect(links, plusOben, plusBreite, plusHoehe));
+        plusAufg[i]->setAccessibleName(QStringLiteral("Äpfel im %1. Trog").arg(i + 1));
         if (i < elefantenMax - 1)
             plusZeichen[i] = zeichen(arrayName(QStringLiteral("plusZeichen"), i), QStringLiteral("+"),
                                      twRect(links + plusBreite + 60, zeichenOben, 660, zeichenHoehe));
@@ -198,11 +199,15 @@ void elefanten::baueRechenreihen()
     TextLsgPlus = eingabe(QStringLiteral("TextLsgPlus"), 3, 13.5,
                           twRect(plusLinks + gleichNachSummand + summeNachGleich, plusOben, 600, plusHoehe));
 
+    TextLsgPlus->setAccessibleName(QStringLiteral("Äpfel zusammen"));
     faktor1 = eingabe(QStringLiteral("faktor1"), 0, 18, twRect(840, malOben, 660, malHoehe));
+    faktor1->setAccessibleName(QStringLiteral("Erste Zahl der Malaufgabe"));
     zeichenMal = zeichen(QStringLiteral("zeichenMal"), QStringLiteral("*"), twRect(1560, malOben, 420, malHoehe));
     faktor2 = eingabe(QStringLiteral("faktor2"), 0, 18, twRect(2040, malOben, 660, malHoehe));
+    faktor2->setAccessibleName(QStringLiteral("Zweite Zahl der Malaufgabe"));
     zeichenGleich = zeichen(QStringLiteral("zeichenGleich"), QStringLiteral("="), twRect(2760, malOben, 420, malHoehe));
     lsgMal = eingabe(QStringLiteral("lsgMal"), 0, 18, twRect(3240, malOben, 900, malHoehe));
+    lsgMal->setAccessibleName(QStringLiteral("Ergebnis der Malaufgabe"));
 
     btnNextAufg = makePictureButton(this, QStringLiteral("btnNextAufg"), QStringLiteral("weiter"),
                                     QStringLiteral("elefant_weiter"), twRect(4440, 3420, 1260, 960));

@@ -221,10 +221,12 @@ void Tresor::bauePalette()
 {
     const std::array<KlickLabel**, tresorSymbole> tiere = {&Dino, &Ente, &Hase, &Biber, &Kroko, &Snake};
     const char* const namen[] = {"Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
+    const char* const gesprochen[] = {"Dino", "Ente", "Hase", "Biber", "Krokodil", "Schlange"};
     const int schritt = panelHoehe / tresorSymbole;
     for (int k = 0; k < tresorSymbole; ++k) {
         auto* tier = new KlickLabel(this);
         tier->setObjectName(QString::fromLatin1(namen[k]));
+        tier->setAccessibleName(QString::fromLatin1(gesprochen[k]));
         tier->setGeometry(twRect(paletteX, panelY + (schritt - paletteGroesse) / 2 + k * schritt,
                                  paletteGroesse, paletteGroesse));
         tier->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -254,6 +256,7 @@ void Tresor::baueGitter()
             auto* klick = new KlickLabel(SSPanel2);
             klick->setObjectName(arrayName(QStringLiteral("lblV%1").arg(r), i));
             klick->setGeometry(zelle);
+            klick->setAccessibleName(QStringLiteral("Versuch %1, Feld %2").arg(r).arg(i));
             klick->hide();
             lblV[r - 1][i - 1] = klick;
             connect(klick, &KlickLabel::clicked, this, [this, r, i] { zelleGeklickt(r, i); });
