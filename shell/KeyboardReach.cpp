@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -96,11 +97,25 @@ QString nameFor(const QWidget* control)
     return name;
 }
 
+const char* const orderProperty = "keyboardReachOrder";
+
+void setOrder(QWidget* window, const QList<QWidget*>& first)
+{
+    QVariantList list;
+    for (QWidget* w : first)
+        list.append(QVariant::fromValue<QObject*>(w));
+    window->setProperty(orderProperty, list);
+}
+
 QList<QWidget*> readingOrder(QWidget* window)
 {
+    QList<QWidget*> first;
+    for (const QVariant& v : window->property(orderProperty).toList())
+        if (auto* w = qobject_cast<QWidget*>(v.value<QObject*>()); w && takesTab(w) && !first.contains(w))
+            first.append(w);
     QList<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->window() == window && takesTab(w))
+        if (w->window() == window && takesTab(w) && !first.contains(w))
             controls.append(w);
     // Lines first: a control belongs to the line of the control above it
     // when their tops are closer than half the smaller height.
@@ -111,7 +126,7 @@ QList<QWidget*> readingOrder(QWidget* window)
             return ra.top() < rb.top();
         return ra.left() < rb.left();
     });
-    return controls;
+    return first + controls;
 }
 
 void prepare(QWidget* window)

@@ -15,7 +15,11 @@ namespace KeyboardReach {
 
 void prepare(QWidget* window);
 
-// The controls that Tab reaches, in reading order (what prepare() chains).
+// A window whose controls read better in another order (a numbered list in
+// two columns, say) names those first; the rest follow in reading order.
+void setOrder(QWidget* window, const QList<QWidget*>& first);
+
+// The controls that Tab reaches, in the order prepare() chains them.
 QList<QWidget*> readingOrder(QWidget* window);
 
 // The name a screen reader says for a control ("" if none can be found).

@@ -3,6 +3,7 @@
 #include "Ablage.h"
 #include "ActivityCatalogue.h"
 #include "Aufgabendatei.h"
+#include "KeyboardReach.h"
 #include "KlickLabel.h"
 #include "Look.h"
 #include "Navigator.h"
@@ -52,8 +53,13 @@ void Aufgabeneditor::baueFenster()
     setBackground(this, Colour::windowGrey);
     setFont(msSansSerif());
 
-    for (int i = 0; i < editorZeilen; ++i)
+    QList<QWidget*> reihenfolge;
+    for (int i = 0; i < editorZeilen; ++i) {
         baueZeile(i);
+        reihenfolge << LBaufgabenNummer[i] << TBersteZahl[i] << TBoperator[i] << TBzweiteZahl[i] << TBlsg[i];
+    }
+    // Tab goes through the tasks by their numbers, down the left column first.
+    KeyboardReach::setOrder(this, reihenfolge);
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Hilfetext zur aktuellen Aufgabe:"),
                        twRect(240, 4740, 4000, 255));
@@ -112,6 +118,12 @@ void Aufgabeneditor::baueZeile(int i)
     gleich[i]->setFont(msSansSerif(9.75, true));
     TBlsg[i] = macheZahlfeld(this, QStringLiteral("TBlsg"), i, 0, twRect(links + 2400, oben, 660, zeilenHoehe));
 
+    const QString aufgabe = QStringLiteral("Aufgabe %1: ").arg(i + 1);
+    nummer->setAccessibleName(QStringLiteral("Aufgabe %1").arg(i + 1));
+    TBersteZahl[i]->setAccessibleName(aufgabe + QStringLiteral("erste Zahl"));
+    TBoperator[i]->setAccessibleName(aufgabe + QStringLiteral("Rechenzeichen"));
+    TBzweiteZahl[i]->setAccessibleName(aufgabe + QStringLiteral("zweite Zahl"));
+    TBlsg[i]->setAccessibleName(aufgabe + QStringLiteral("Ergebnis"));
     connect(TBersteZahl[i], &QLineEdit::returnPressed, this, [this, i] { TBoperator[i]->setFocus(); });
     connect(TBoperator[i], &QLineEdit::returnPressed, this, [this, i] { TBoperator_Enter(i); });
     connect(TBzweiteZahl[i], &QLineEdit::returnPressed, this, [this, i] { TBlsg[i]->setFocus(); });
