@@ -184,6 +184,27 @@ QLabel* Affen2::beschriftung(QWidget* panel, const QString& name, const QString&
     return l;
 }
 
+namespace {
+// What a screen reader says for an answer box.
+QString gesprochenerName(Feld f)
+{
+    switch (f) {
+    case Feld::TBanzBananen: return QStringLiteral("Bananen für jeden Affen");
+    case Feld::TBrest: return QStringLiteral("Bananen, die übrig bleiben");
+    case Feld::TBdividend: return QStringLiteral("Geteiltaufgabe: Bananen zusammen");
+    case Feld::TBdivisor: return QStringLiteral("Geteiltaufgabe: Anzahl der Affen");
+    case Feld::TBquotient: return QStringLiteral("Geteiltaufgabe: Ergebnis");
+    case Feld::TBrest2: return QStringLiteral("Geteiltaufgabe: Rest");
+    case Feld::TBfaktor1: return QStringLiteral("Malaufgabe: erste Zahl");
+    case Feld::TBfaktor2: return QStringLiteral("Malaufgabe: zweite Zahl");
+    case Feld::TBrest3: return QStringLiteral("Malaufgabe: Rest");
+    case Feld::TBprodukt: return QStringLiteral("Malaufgabe: Ergebnis");
+    case Feld::TBproduktRichtig: return QStringLiteral("Malaufgabe: richtiges Ergebnis");
+    }
+    return QString();
+}
+} // namespace
+
 QLineEdit* Affen2::antwortFeld(QWidget* panel, Feld f, int modus, const QRect& r, int maxLaenge)
 {
     const bool gross = f == Feld::TBanzBananen || f == Feld::TBrest;
@@ -191,6 +212,7 @@ QLineEdit* Affen2::antwortFeld(QWidget* panel, Feld f, int modus, const QRect& r
     const bool einzeln = f == Feld::TBrest || f == Feld::TBrest2 || f == Feld::TBrest3;
     box->setObjectName(einzeln ? AffenSpiel::feldName(f) : arrayName(AffenSpiel::feldName(f), modus));
     box->setGeometry(r);
+    box->setAccessibleName(gesprochenerName(f));
     if (maxLaenge > 0)
         box->setMaxLength(maxLaenge);
     box->setFont(gross ? msSansSerif(18, false) : msSansSerif(12, true));
