@@ -58,7 +58,8 @@ QString neighbourLabel(const QWidget* control)
     QString best;
     int bestDistance = 1 << 30;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().trimmed().isEmpty() || label == control)
+        // A sign between two boxes ("*", "=") names neither of them.
+        if (label == control || !label->text().contains(QRegularExpression(QStringLiteral("[[:alpha:]]"))))
             continue;
         const QRect l = placeIn(window, label);
         int distance = -1;

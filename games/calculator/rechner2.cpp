@@ -240,6 +240,10 @@ void rechner2::baueHilfe()
         TBzweiteZahl[k] = box(arrayName(QStringLiteral("TBzweiteZahl"), i), twRect(810, oben, 420, h), Qt::AlignCenter);
         Gleich[k] = zeichen(arrayName(QStringLiteral("Gleich"), i), QStringLiteral("="), twRect(1230, oben - 30, 270, h + 30));
         hilfeLsg[k] = box(arrayName(QStringLiteral("hilfeLsg"), i), twRect(1500, oben, 480, h), Qt::AlignRight | Qt::AlignVCenter);
+        const QString zeile = QStringLiteral("Hilfsaufgabe %1: ").arg(i + 1);
+        TBzahl1[k]->setAccessibleName(zeile + QStringLiteral("erste Zahl"));
+        TBzweiteZahl[k]->setAccessibleName(zeile + QStringLiteral("zweite Zahl"));
+        hilfeLsg[k]->setAccessibleName(zeile + QStringLiteral("Ergebnis"));
         connect(TBzahl1[k], &QLineEdit::returnPressed, this, [this, i] { hilfeEnter(i); });
         connect(hilfeLsg[k], &QLineEdit::returnPressed, this, [this, i] { hilfeEnter(i); });
     }

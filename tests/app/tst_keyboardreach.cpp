@@ -40,15 +40,16 @@ void tst_keyboardreach::everyWindow()
     QVERIFY(QTest::qWaitForWindowActive(window));
 
     QList<QWidget*> reachable;
+    QStringList unnamed;
     for (QWidget* w : KeyboardReach::readingOrder(window)) {
         if (w->isVisibleTo(window) && w->isEnabled())
             reachable.append(w);
-        QVERIFY2(!KeyboardReach::nameFor(w).isEmpty(),
-                 qPrintable(name + QStringLiteral(": no accessible name for ") + w->objectName()
-                            + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
-                            + QLatin1Char(')')));
-        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        if (w->accessibleName().isEmpty())
+            unnamed << w->objectName() + QStringLiteral(" (")
+                    + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
     }
+    QVERIFY2(unnamed.isEmpty(),
+             qPrintable(name + QStringLiteral(": no accessible name for ") + unnamed.join(QStringLiteral(", "))));
     if (reachable.size() < 2)
         return;
     // Tab from the first control visits the others in reading order and
