@@ -186,8 +186,9 @@ QLabel* Affen2::beschriftung(QWidget* panel, const QString& name, const QString&
 
 namespace {
 // What a screen reader says for an answer box.
-QString gesprochenerName(Feld f)
+QString gesprochenerName(AffenSpiel::Feld f)
 {
+    using Feld = AffenSpiel::Feld;
     switch (f) {
     case Feld::TBanzBananen: return QStringLiteral("Bananen für jeden Affen");
     case Feld::TBrest: return QStringLiteral("Bananen, die übrig bleiben");
