@@ -4,6 +4,7 @@
 #include "ActivityCatalogue.h"
 #include "ArbeitsProtokoll.h"
 #include "Aufgabendatei.h"
+#include "KeyboardReach.h"
 #include "KlickLabel.h"
 #include "Look.h"
 #include "Navigator.h"
@@ -165,6 +166,17 @@ void rechnen::baueZeile(int k)
 
     for (QLineEdit* e : {TBersteZahl[k], TBzweiteZahl[k], TextLoesung[k]})
         connect(e, &QLineEdit::returnPressed, this, [this, e] { antwortEnter(e); });
+
+    const QString aufgabe = QStringLiteral("Aufgabe %1").arg(k + 1);
+    nummer->setAccessibleName(aufgabe);
+    TBersteZahl[k]->setAccessibleName(aufgabe + QStringLiteral(": erste Zahl"));
+    TBzweiteZahl[k]->setAccessibleName(aufgabe + QStringLiteral(": zweite Zahl"));
+    TextLoesung[k]->setAccessibleName(aufgabe + QStringLiteral(": Ergebnis"));
+    // Tab goes through the tasks by their numbers, down the left column first.
+    QList<QWidget*> reihenfolge;
+    for (int i = 0; i <= k; ++i)
+        reihenfolge << LBaufgabenNummer[i] << TBersteZahl[i] << TBzweiteZahl[i] << TextLoesung[i];
+    KeyboardReach::setOrder(this, reihenfolge);
 }
 
 rechnen::Zustand rechnen::zustand() const

@@ -8,6 +8,7 @@
 #include "WindowRegistry.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 class tst_keyboardreach : public QObject {
@@ -18,6 +19,19 @@ private slots:
     void readingOrder();
     void spaceClicksABox();
 };
+
+// Of a group of option buttons Tab reaches the chosen one; the arrow keys
+// move between them.
+static bool arrowKeysOnly(const QWidget* w)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    if (!option || !option->autoExclusive() || option->isChecked())
+        return false;
+    for (const QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other != option && other->autoExclusive() && other->isChecked())
+            return true;
+    return false;
+}
 
 void tst_keyboardreach::everyWindow_data()
 {
@@ -42,7 +56,7 @@ void tst_keyboardreach::everyWindow()
     QList<QWidget*> reachable;
     QStringList unnamed;
     for (QWidget* w : KeyboardReach::readingOrder(window)) {
-        if (w->isVisibleTo(window) && w->isEnabled())
+        if (w->isVisibleTo(window) && w->isEnabled() && !arrowKeysOnly(w))
             reachable.append(w);
         if (w->accessibleName().isEmpty())
             unnamed << w->objectName() + QStringLiteral(" (")
