@@ -9,6 +9,7 @@
 #include "hscTumal.h"
 #include "teilerSuchen.h"
 #include "rechner2.h"
+#include "mathememory.h"
 #include "tumalFixo.h"
 #include "tumalInfo.h"
 #include "tumalStart.h"
@@ -43,4 +44,5 @@ void registerWindows(Navigator& navigator)
     add<teilerSuchen>(navigator, "teilerSuchen");
     add<rechner2>(navigator, "rechner2");
     add<rechnen>(navigator, "rechnen");
+    add<mathememory>(navigator, "mathememory");
 }

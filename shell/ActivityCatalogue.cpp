@@ -9,7 +9,7 @@ const QList<Activity>& ActivityCatalogue::all()
         {QStringLiteral("affen"), QStringLiteral("Affen2"), QStringLiteral("AFFEN.HSC"),
          QStringLiteral("affen.txt"), QStringLiteral("btnAffen"), true},
         {QStringLiteral("memo"), QStringLiteral("mathememory"), QStringLiteral("MEMORY.HSC"),
-         QStringLiteral("memory.txt"), QStringLiteral("btnMemory"), false},
+         QStringLiteral("memory.txt"), QStringLiteral("btnMemory"), true},
         {QStringLiteral("teiler"), QStringLiteral("teilerSuchen"), QStringLiteral("TEILER.HSC"),
          QStringLiteral("t_wald.txt"), QStringLiteral("btnTeilerwald"), true},
         // The calculator is started by "OK" of the menu's selection panel,

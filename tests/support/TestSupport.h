@@ -35,6 +35,15 @@ struct TestEnv {
     }
 };
 
+// An empty window under a name, standing in for a window that a test does
+// not need for real (the main menu a game goes back to, the help viewer).
+inline QWidget* platzhalter(const char* name)
+{
+    auto* w = new QWidget;
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 // Finds a named control below w and fails the test if it is missing.
 template <typename T>
 T* control(QWidget* w, const QString& name)

@@ -69,14 +69,6 @@ auto mitDateiGrenze(rlim_t limit, F f)
     return result;
 }
 
-// A stand-in for a window that a test leads to.
-inline QWidget* platzhalter(const char* name)
-{
-    auto* w = new QWidget;
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 // A home of its own for the test program, so that the documents folder
 // (where the dialogs start) is a fresh one: <home>/Documents.
 struct EigenesZuhause {

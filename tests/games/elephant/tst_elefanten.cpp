@@ -25,13 +25,6 @@ double bruch(int v)
     return fractionFor(v, 5, 2);
 }
 
-QWidget* platzhalter(const char* name)
-{
-    auto* w = new QWidget;
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 // The elephant window opened the way the main menu opens it, with stand-ins
 // for the windows it leads to.
 struct Spiel {
