@@ -1,8 +1,8 @@
 // The whole road of the divisor forest: main menu, a game of five numbers,
 // the safe game as the reward, back to the forest, and home again.
 
-#include "HighscoreBytes.h"
 #include "RandomFractions.h"
+#include "RoadHome.h"
 #include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
@@ -151,21 +151,8 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
     QVERIFY(control<QWidget>(wald, QStringLiteral("btnStart"))->isEnabled());
     QCOMPARE(int(env.shared.punkte), 1000);
 
-    // --- ENDE, Yes: home ----------------------------------------------------------------
-    env.platform.pushMessageAnswer(MsgAnswer::Yes);
-    click(wald, QStringLiteral("btnEnde"));
-    QCOMPARE(env.platform.messages.back().text, QStringLiteral("Willst du das Spiel wirklich beenden?"));
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
-    QCOMPARE(env.shared.spielerName, QString());
-    QCOMPARE(int(env.shared.punkte), 0);
-
-    // --- the two highscore files, byte by byte -----------------------------------------
-    const QByteArray jOErg("J\xD6RG");   // Windows-1252
-    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("TEILER.HSC"))),
-             HighscoreBytes::firstEntry(jOErg, teilerPunkte));
-    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("TRESOR.HSC"))),
-             HighscoreBytes::firstEntry(jOErg, tresorPunkte));
+    RoadHome::endAndCheckHighscores(env, wald, QStringLiteral("btnEnde"),
+                                    QStringLiteral("TEILER.HSC"), teilerPunkte, tresorPunkte);
 }
 
 QTEST_MAIN(tst_teilerweg)

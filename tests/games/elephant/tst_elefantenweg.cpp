@@ -2,7 +2,7 @@
 // the safe game as the reward, back to the elephants, and home again.
 
 #include "ApfelKaestchen.h"
-#include "HighscoreBytes.h"
+#include "RoadHome.h"
 #include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
@@ -117,21 +117,8 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
     QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
     QCOMPARE(env.shared.spielerName, QStringLiteral("Jörg"));
 
-    // --- ENDE, Yes: home --------------------------------------------------------------
-    env.platform.pushMessageAnswer(MsgAnswer::Yes);
-    click(ele, QStringLiteral("btnEnde"));
-    QCOMPARE(env.platform.messages.back().text, QStringLiteral("Willst du das Spiel wirklich beenden?"));
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
-    QCOMPARE(env.shared.spielerName, QString());
-    QCOMPARE(int(env.shared.punkte), 0);
-
-    // --- the two highscore files, byte by byte ---------------------------------------
-    const QByteArray jOErg("J\xD6RG");   // Windows-1252
-    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("ELEFANT.HSC"))),
-             HighscoreBytes::firstEntry(jOErg, elefantenPunkte));
-    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("TRESOR.HSC"))),
-             HighscoreBytes::firstEntry(jOErg, tresorPunkte));
+    RoadHome::endAndCheckHighscores(env, ele, QStringLiteral("btnEnde"),
+                                    QStringLiteral("ELEFANT.HSC"), elefantenPunkte, tresorPunkte);
 }
 
 QTEST_MAIN(tst_elefantenweg)

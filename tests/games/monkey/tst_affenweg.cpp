@@ -3,7 +3,7 @@
 
 #include "Affen2.h"
 #include "AffenSkript.h"
-#include "HighscoreBytes.h"
+#include "RoadHome.h"
 #include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
@@ -129,21 +129,8 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
     QVERIFY(control<QWidget>(affen, QStringLiteral("StartBild"))->isVisible());
     QCOMPARE(int(env.shared.punkte), 0);
 
-    // --- ENDE, Yes: home ----------------------------------------------------------------------
-    env.platform.pushMessageAnswer(MsgAnswer::Yes);
-    click(affen, QStringLiteral("cmdEnde"));
-    QCOMPARE(env.platform.messages.back().text, QStringLiteral("Willst du das Spiel wirklich beenden?"));
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
-    QCOMPARE(env.shared.spielerName, QString());
-    QCOMPARE(int(env.shared.punkte), 0);
-
-    // --- the two highscore files, byte by byte -------------------------------------------------
-    const QByteArray jOErg("J\xD6RG");   // Windows-1252
-    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("AFFEN.HSC"))),
-             HighscoreBytes::firstEntry(jOErg, affenPunkte));
-    QCOMPARE(HighscoreBytes::read(env.shared.userFile(QStringLiteral("TRESOR.HSC"))),
-             HighscoreBytes::firstEntry(jOErg, tresorPunkte));
+    RoadHome::endAndCheckHighscores(env, affen, QStringLiteral("cmdEnde"),
+                                    QStringLiteral("AFFEN.HSC"), affenPunkte, tresorPunkte);
 }
 
 QTEST_MAIN(tst_affenweg)
