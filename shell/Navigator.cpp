@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QPixmapCache>
 #include <QWidget>
 #include <QWindow>
 
@@ -92,6 +93,10 @@ void Navigator::carryOut()
         m_current = nullptr;
         old->hide();
         delete old;
+        // The style's pixmaps drawn for the window that went are keyed by its
+        // palettes and would only ever be found again by it: let them go
+        // rather than hoard them on every switch.
+        QPixmapCache::clear();
     }
     QWidget* next = m_factories.value(name)(m_shared);
     m_current = next;
