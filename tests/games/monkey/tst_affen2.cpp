@@ -13,13 +13,6 @@
 
 namespace {
 
-QWidget* platzhalter(const char* name)
-{
-    auto* w = new QWidget;
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 // The monkey window opened the way the main menu opens it, with stand-ins
 // for the windows it leads to.
 struct Spiel {
