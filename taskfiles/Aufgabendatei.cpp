@@ -9,13 +9,7 @@ std::optional<Inhalt> lese(const QString& path, QString* fehler)
     const auto roh = SatzDatei::lese(path, AufgabenSatz::laenge, maxAufgaben, fehler);
     if (!roh)
         return std::nullopt;
-    Inhalt inhalt;
-    inhalt.anzahl = roh->anzahl;
-    inhalt.restBytes = roh->restBytes;
-    for (qsizetype i = 0; i + AufgabenSatz::laenge <= roh->saetze.size(); i += AufgabenSatz::laenge)
-        inhalt.aufgaben.append(
-            AufgabenSatz::ausBytes(QByteArrayView(roh->saetze).sliced(i, AufgabenSatz::laenge)));
-    return inhalt;
+    return Inhalt{SatzDatei::zerlege<AufgabenSatz>(roh->saetze), roh->anzahl, roh->restBytes};
 }
 
 bool schreibe(const QString& path, const QList<AufgabenSatz>& aufgaben, QString* fehler)

@@ -9,13 +9,7 @@ std::optional<Inhalt> lese(const QString& path, qint64 maxSaetze, QString* fehle
     const auto roh = SatzDatei::lese(path, ProtokollSatz::laenge, maxSaetze, fehler);
     if (!roh)
         return std::nullopt;
-    Inhalt inhalt;
-    inhalt.anzahl = roh->anzahl;
-    inhalt.restBytes = roh->restBytes;
-    for (qsizetype i = 0; i + ProtokollSatz::laenge <= roh->saetze.size(); i += ProtokollSatz::laenge)
-        inhalt.saetze.append(
-            ProtokollSatz::ausBytes(QByteArrayView(roh->saetze).sliced(i, ProtokollSatz::laenge)));
-    return inhalt;
+    return Inhalt{SatzDatei::zerlege<ProtokollSatz>(roh->saetze), roh->anzahl, roh->restBytes};
 }
 
 bool haengeAn(const QString& path, const ProtokollSatz& satz, QString* fehler, int wartezeitMs)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -18,6 +20,17 @@ struct Inhalt {
 // Reads the first maxSaetze whole records of the file; the rest of the file
 // is only counted. Nothing when the file is missing, a folder or unreadable.
 std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze, QString* fehler);
+
+// The whole records in bytes as Satz values: Satz::laenge bytes each, read
+// by Satz::ausBytes; a torn end is left out.
+template <typename Satz>
+QList<Satz> zerlege(const QByteArray& bytes)
+{
+    QList<Satz> saetze;
+    for (qsizetype i = 0; i + Satz::laenge <= bytes.size(); i += Satz::laenge)
+        saetze.append(Satz::ausBytes(QByteArrayView(bytes).sliced(i, Satz::laenge)));
+    return saetze;
+}
 
 // Replaces the file by one holding bytes, atomically: on any failure (a full
 // disk, a folder without write access) the old file stays as it was.
