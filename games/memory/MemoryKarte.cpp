@@ -1,12 +1,16 @@
 #include "MemoryKarte.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 MemoryKarte::MemoryKarte(QWidget* parent)
     : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void MemoryKarte::paintEvent(QPaintEvent*)
@@ -15,6 +19,12 @@ void MemoryKarte::paintEvent(QPaintEvent*)
     // game) looks like any other, not greyed out.
     QPainter p(this);
     p.drawPixmap(rect(), pixmap());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
 }
 
 void MemoryKarte::mousePressEvent(QMouseEvent* event)
@@ -36,4 +46,27 @@ void MemoryKarte::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit losgelassen();
     event->accept();
+}
+
+void MemoryKarte::keyPressEvent(QKeyEvent* event)
+{
+    // a held key repeats its press: one turn per stroke
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit gedrueckt();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void MemoryKarte::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit losgelassen();
+        event->accept();
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
 }

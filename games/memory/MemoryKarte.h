@@ -4,7 +4,8 @@
 
 // One card of the memory game (`container(i)`): a picture that reports the
 // press and the release of the left mouse button separately, because the
-// game charges on the press and turns the card on the release.
+// game charges on the press and turns the card on the release. Tab reaches
+// it and the Space key presses and releases it like the mouse button.
 class MemoryKarte : public QLabel {
     Q_OBJECT
 public:
@@ -19,4 +20,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 };

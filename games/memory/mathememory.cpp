@@ -116,6 +116,7 @@ void mathememory::baueKarten()
                                karteBreite, karteHoehe);
         auto* c = new MemoryKarte(this);
         c->setObjectName(arrayName(QStringLiteral("container"), i));
+        c->setAccessibleName(QStringLiteral("Karte %1").arg(i + 1));
         c->setGeometry(r);
         connect(c, &MemoryKarte::gedrueckt, this, [this, i] { karteGedrueckt(i); });
         connect(c, &MemoryKarte::losgelassen, this, [this, i] { karteLosgelassen(i); });

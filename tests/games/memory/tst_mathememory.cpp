@@ -421,6 +421,15 @@ void tst_mathememory::pressAndReleaseTurnACard()
     QTest::mouseClick(s.container(6), Qt::RightButton);
     QCOMPARE(s.regeln().offeneKarten(), 1);
     QCOMPARE(s.text(QStringLiteral("labelPunkte1")), QStringLiteral("480"));
+
+    // without a mouse: Space presses and releases the card that has the focus
+    QTest::keyPress(s.container(5), Qt::Key_Space);
+    QCOMPARE(s.regeln().bild(5), KartenBild::Gedrueckt);
+    QTest::keyPress(s.container(5), Qt::Key_Space, Qt::NoModifier);   // held: no second press
+    QCOMPARE(s.text(QStringLiteral("labelPunkte1")), QStringLiteral("460"));
+    QTest::keyRelease(s.container(5), Qt::Key_Space);
+    QCOMPARE(s.regeln().bild(5), KartenBild::Vorderseite);
+    QCOMPARE(s.regeln().offeneKarten(), 2);
 }
 
 void tst_mathememory::noDoubleTurn()
