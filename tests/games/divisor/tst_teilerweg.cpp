@@ -2,13 +2,12 @@
 // the safe game as the reward, back to the forest, and home again.
 
 #include "RandomFractions.h"
-#include "RoadHome.h"
+#include "GameRoad.h"
 #include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "Ui.h"
 #include "teilerSuchen.h"
-#include "tumalStart.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -59,11 +58,7 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
 {
     TestEnv env;
     Navigator& nav = env.nav();
-    nav.registerWindow(QStringLiteral("tumalStart"), [](Shared& s) -> QWidget* { return new tumalStart(s); });
-    nav.registerWindow(QStringLiteral("teilerSuchen"), [](Shared& s) -> QWidget* { return new teilerSuchen(s); });
-    nav.registerWindow(QStringLiteral("Tresor"), [](Shared& s) -> QWidget* { return new Tresor(s); });
-    nav.switchTo(QStringLiteral("tumalStart"));
-    env.settle();
+    GameRoad::startAtMainMenu<teilerSuchen>(env, QStringLiteral("teilerSuchen"));
 
     // --- "Im Teilerwald" in the main menu -----------------------------------------
     click(nav.current(), QStringLiteral("btnTeilerwald"));
@@ -151,7 +146,7 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
     QVERIFY(control<QWidget>(wald, QStringLiteral("btnStart"))->isEnabled());
     QCOMPARE(int(env.shared.punkte), 1000);
 
-    RoadHome::endAndCheckHighscores(env, wald, QStringLiteral("btnEnde"),
+    GameRoad::endAndCheckHighscores(env, wald, QStringLiteral("btnEnde"),
                                     QStringLiteral("TEILER.HSC"), teilerPunkte, tresorPunkte);
 }
 

@@ -2,13 +2,12 @@
 // the safe game as the reward, back to the elephants, and home again.
 
 #include "ApfelKaestchen.h"
-#include "RoadHome.h"
+#include "GameRoad.h"
 #include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "Ui.h"
 #include "elefanten.h"
-#include "tumalStart.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,11 +60,7 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
 {
     TestEnv env;
     Navigator& nav = env.nav();
-    nav.registerWindow(QStringLiteral("tumalStart"), [](Shared& s) -> QWidget* { return new tumalStart(s); });
-    nav.registerWindow(QStringLiteral("elefanten"), [](Shared& s) -> QWidget* { return new elefanten(s); });
-    nav.registerWindow(QStringLiteral("Tresor"), [](Shared& s) -> QWidget* { return new Tresor(s); });
-    nav.switchTo(QStringLiteral("tumalStart"));
-    env.settle();
+    GameRoad::startAtMainMenu<elefanten>(env, QStringLiteral("elefanten"));
     QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
 
     // --- the main menu opens the elephant game --------------------------------
@@ -117,7 +112,7 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
     QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
     QCOMPARE(env.shared.spielerName, QStringLiteral("Jörg"));
 
-    RoadHome::endAndCheckHighscores(env, ele, QStringLiteral("btnEnde"),
+    GameRoad::endAndCheckHighscores(env, ele, QStringLiteral("btnEnde"),
                                     QStringLiteral("ELEFANT.HSC"), elefantenPunkte, tresorPunkte);
 }
 

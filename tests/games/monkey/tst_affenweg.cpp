@@ -3,12 +3,11 @@
 
 #include "Affen2.h"
 #include "AffenSkript.h"
-#include "RoadHome.h"
+#include "GameRoad.h"
 #include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "Ui.h"
-#include "tumalStart.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,11 +58,7 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
 {
     TestEnv env;
     Navigator& nav = env.nav();
-    nav.registerWindow(QStringLiteral("tumalStart"), [](Shared& s) -> QWidget* { return new tumalStart(s); });
-    nav.registerWindow(QStringLiteral("Affen2"), [](Shared& s) -> QWidget* { return new Affen2(s); });
-    nav.registerWindow(QStringLiteral("Tresor"), [](Shared& s) -> QWidget* { return new Tresor(s); });
-    nav.switchTo(QStringLiteral("tumalStart"));
-    env.settle();
+    GameRoad::startAtMainMenu<Affen2>(env, QStringLiteral("Affen2"));
 
     // --- the main menu opens the monkey game --------------------------------------
     click(nav.current(), QStringLiteral("btnAffen"));
@@ -129,7 +124,7 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
     QVERIFY(control<QWidget>(affen, QStringLiteral("StartBild"))->isVisible());
     QCOMPARE(int(env.shared.punkte), 0);
 
-    RoadHome::endAndCheckHighscores(env, affen, QStringLiteral("cmdEnde"),
+    GameRoad::endAndCheckHighscores(env, affen, QStringLiteral("cmdEnde"),
                                     QStringLiteral("AFFEN.HSC"), affenPunkte, tresorPunkte);
 }
 

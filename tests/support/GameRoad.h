@@ -1,16 +1,33 @@
 #pragma once
 
-// The end of a game's whole road: "ENDE" answered with Yes leads to the main
-// menu with the player and the score cleared, and the game's and the safe's
-// highscore files each hold the player's one entry, byte by byte. The
-// player of these roads is "Jörg".
+// The ends of a game's whole road (main menu, the game, the safe, the game
+// again, home). The player of these roads is "Jörg".
 
 #include "HighscoreBytes.h"
 #include "TestSupport.h"
+#include "Tresor.h"
+#include "tumalStart.h"
 
 #include <QTest>
 
-namespace RoadHome {
+namespace GameRoad {
+
+// The real main menu, the game (a Game window under gameName) and the safe,
+// with the main menu shown.
+template <typename Game>
+void startAtMainMenu(TestEnv& env, const QString& gameName)
+{
+    Navigator& nav = env.nav();
+    nav.registerWindow(QStringLiteral("tumalStart"), [](Shared& s) -> QWidget* { return new tumalStart(s); });
+    nav.registerWindow(gameName, [](Shared& s) -> QWidget* { return new Game(s); });
+    nav.registerWindow(QStringLiteral("Tresor"), [](Shared& s) -> QWidget* { return new Tresor(s); });
+    nav.switchTo(QStringLiteral("tumalStart"));
+    env.settle();
+}
+
+// "ENDE" answered with Yes leads to the main menu with the player and the
+// score cleared; the game's and the safe's highscore files each hold the
+// player's one entry, byte by byte.
 
 inline void endAndCheckHighscores(TestEnv& env, QWidget* game, const QString& endButton,
                                   const QString& gameFile, qint16 gamePoints, qint16 safePoints)
@@ -34,4 +51,4 @@ inline void endAndCheckHighscores(TestEnv& env, QWidget* game, const QString& en
              HighscoreBytes::firstEntry(jOErg, safePoints));
 }
 
-} // namespace RoadHome
+} // namespace GameRoad
