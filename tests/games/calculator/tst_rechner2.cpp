@@ -145,6 +145,20 @@ private slots:
         bild(f.w, QStringLiteral("rechner2_geladen"));
     }
 
+    // Greyed buttons must stay readable on the window's grey button face.
+    void graueBeschriftungLesbar()
+    {
+        Fenster f(QStringLiteral("Multi1x1Typ2"));
+        for (const char* n : {"btnNocheinmal", "btnNext", "btnCalc(5)", "btnEingabe"}) {
+            auto* b = control<QWidget>(f.w, QLatin1String(n));
+            QVERIFY2(b && !b->isEnabled(), n);
+            const QPalette& p = b->palette();
+            const int text = p.color(QPalette::Disabled, QPalette::ButtonText).lightness();
+            const int flaeche = p.color(QPalette::Disabled, QPalette::Button).lightness();
+            QVERIFY2(qAbs(flaeche - text) >= 48, n);
+        }
+    }
+
     void ohneSoundkarte()
     {
         TestEnv env;
