@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,7 +18,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karubo-tumal"));
     QApplication::setDesktopFileName(QStringLiteral("org.karubotumal.tumal"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/karubo-tumal.svg")));
+    QIcon windowIcon;
+    windowIcon.addFile(QStringLiteral(":/icons/32x32/apps/karubo-tumal.png"));
+    windowIcon.addFile(QStringLiteral(":/icons/64x64/apps/karubo-tumal.png"));
+    QApplication::setWindowIcon(windowIcon);
     // Windows follow one another; the program ends when the chain ends.
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslationsAndFonts(app);
