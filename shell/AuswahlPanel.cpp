@@ -5,6 +5,7 @@
 #include "Ui.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPushButton>
 
 namespace {
@@ -116,10 +117,10 @@ AuswahlPanel::AuswahlPanel(QWidget* parent)
     // The tomcat keeps the child company in the free corner.
     const double bildOben = oben + 60;
     const double bildSeite = qMin(spaltenBreite, panelHoehe - rand_ - bildOben);
-    auto* kater = makeLabel(this, QStringLiteral("katerKlein"), QString(),
-                            twRect(links + (spaltenBreite - bildSeite) / 2, bildOben, bildSeite, bildSeite));
-    kater->setPixmap(picture(QStringLiteral("kater"), kater->size()));
-    kater->setAlignment(Qt::AlignCenter);
+    // Drawn when the panel first shows (showEvent): most starts never open it.
+    m_kater = makeLabel(this, QStringLiteral("katerKlein"), QString(),
+                        twRect(links + (spaltenBreite - bildSeite) / 2, bildOben, bildSeite, bildSeite));
+    m_kater->setAlignment(Qt::AlignCenter);
 
     hide();
 }
@@ -232,6 +233,13 @@ QString AuswahlPanel::schluessel(int spalte, int index)
     if (index < 0 || index >= boxAnzahl(spalte))
         return QString();
     return QLatin1String(spalten()[spalte].boxen[index].schluessel);
+}
+
+void AuswahlPanel::showEvent(QShowEvent* event)
+{
+    if (m_kater->pixmap().isNull())
+        m_kater->setPixmap(picture(QStringLiteral("kater"), m_kater->size()));
+    QFrame::showEvent(event);
 }
 
 void AuswahlPanel::oeffneSpalte(int spalte)

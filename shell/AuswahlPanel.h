@@ -58,11 +58,15 @@ public:
 signals:
     void boxGeklickt(int spalte, int index);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void baueSpalte(int spalte);
 
     QFrame* m_shape[spaltenAnzahl] = {};
     QLabel* m_titel[spaltenAnzahl] = {};
     QLabel* m_frage[spaltenAnzahl] = {};
+    QLabel* m_kater = nullptr;
     int m_offeneSpalte = -1;
 };

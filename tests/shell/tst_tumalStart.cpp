@@ -406,9 +406,14 @@ void tst_tumalStart::panelOpens()
     env.shared.hscDatei = QStringLiteral("ELEFANT.HSC");
     env.shared.aufgabenTyp = QStringLiteral("Multi1x1Typ1");
     env.platform.pushInput(QStringLiteral("7"));
+    auto* kater = control<QLabel>(w, QStringLiteral("katerKlein"));
+    QVERIFY(kater);
+    QVERIFY(kater->pixmap().isNull());   // the hidden panel draws nothing at start
     click(w, button);
 
     QVERIFY(w->PBauswahl->isVisible());
+    QVERIFY(!kater->pixmap().isNull());
+    QCOMPARE(kater->pixmap().deviceIndependentSize().toSize(), kater->size());
     QCOMPARE(env.shared.hscDatei, QStringLiteral("RECHNER.HSC"));
     QCOMPARE(env.shared.modulKennung, QStringLiteral("auswahlhilfe"));
     QCOMPARE(env.shared.aufgabenTyp, QStringLiteral("Multi1x1Typ1"));   // not touched
