@@ -153,6 +153,10 @@ void setBackground(QWidget* w, const QColor& colour)
     pal.setColor(QPalette::Window, colour);
     pal.setColor(QPalette::Base, colour);
     pal.setColor(QPalette::Button, colour);
+    // On a face of the window's own colour the style's pale text of greyed
+    // buttons and labels would vanish: they are greyed in a darker grey.
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, Colour::darkGrey);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, Colour::darkGrey);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

@@ -6,15 +6,25 @@
 
 namespace Ablage {
 
-QString aufgabenOrdner()
+namespace {
+QString dokumente()
 {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return docs.isEmpty() ? QDir::homePath() : docs;
 }
+}
+
+QString aufgabenOrdner()
+{
+    // The documents folder where it exists: a dialog given a folder that is
+    // not there opens somewhere else with the folder's name typed in.
+    const QString docs = dokumente();
+    return QFileInfo(docs).isDir() ? docs : QDir::homePath();
+}
 
 QString protokollOrdner()
 {
-    const QString ordner = QDir(aufgabenOrdner()).filePath(QStringLiteral("KARUBO-Protokolle"));
+    const QString ordner = QDir(dokumente()).filePath(QStringLiteral("KARUBO-Protokolle"));
     QDir().mkpath(ordner);
     return ordner;
 }
