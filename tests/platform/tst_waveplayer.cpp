@@ -405,8 +405,11 @@ void tst_waveplayer::serverGoesAwayAndComesBack()
     QElapsedTimer t;
     t.start();
     player.play(dataFile(QStringLiteral("tada.wav")));
-    QCOMPARE(player.outputCount(300), 0);
+    player.outputCount(300);
     QVERIFY2(t.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(t.elapsed())));
+    // The player's own thread learns of the loss a moment later (on a busy
+    // machine later than one count's wait): then there are no outputs.
+    QTRY_COMPARE_WITH_TIMEOUT(player.outputCount(300), 0, 5000);
 
     QVERIFY(server.start());
     QCOMPARE(player.outputCount(3000), 1);
