@@ -212,10 +212,10 @@ void PulseWavePlayer::publishCount(int sinks)
 
 void PulseWavePlayer::startStream(std::shared_ptr<const WaveData> wave)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(wave->rate), uint8_t(wave->channels)};
-    if (!pa_sample_spec_valid(&spec))
+    const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(wave->rate), uint8_t(wave->channels)};
+    if (!pa_sample_spec_valid(&format))
         return;
-    pa_stream* stream = pa_stream_new_with_proplist(m_context, "effect", &spec, nullptr, m_props);
+    pa_stream* stream = pa_stream_new_with_proplist(m_context, "effect", &format, nullptr, m_props);
     if (!stream)
         return;
     m_stream = stream;
@@ -226,7 +226,7 @@ void PulseWavePlayer::startStream(std::shared_ptr<const WaveData> wave)
     // second is there, and a cut-off drops little.
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(pa_usec_to_bytes(kTargetLatency, &spec));
+    attr.tlength = uint32_t(pa_usec_to_bytes(kTargetLatency, &format));
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
