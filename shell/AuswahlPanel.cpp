@@ -169,11 +169,9 @@ void AuswahlPanel::baueSpalte(int s)
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
         box->setLineWidth(1);
         box->setGeometry(twRect(links, oben, spaltenBreite, b.hoehe));
+        // Inactive columns keep their sample lines readable, in setBackground's
+        // darker grey for greyed text.
         setBackground(box, Colour::windowGrey);
-        // Inactive columns keep their sample lines readable, in grey.
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Disabled, QPalette::WindowText, Colour::darkGrey);
-        box->setPalette(pal);
         box->setEnabled(false);
 
         const int innen = box->height() - 2;

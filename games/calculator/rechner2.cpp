@@ -72,12 +72,8 @@ void rechner2::baueFenster()
                      fensterHoehe, WindowFrame::FixedDialog);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // (setBackground also gives greyed captions and keypad digits a darker grey)
     setBackground(this, fensterGrau);
-    // The buttons take the window's grey face; the style's pale disabled text
-    // would vanish on it, so greyed captions and keypad digits get a darker grey.
-    QPalette grauText = palette();
-    grauText.setColor(QPalette::Disabled, QPalette::ButtonText, Colour::darkGrey);
-    setPalette(grauText);
     setFont(msSansSerif(8.25, true));
 
     SSPanel1 = makePanel3D(this, QStringLiteral("SSPanel1"), QStringLiteral("1x1 Rechner"),
