@@ -1,15 +1,12 @@
 #include "AppSetup.h"
+#include "FirstPaintReporter.h"
 #include "Navigator.h"
 #include "QtPlatform.h"
 #include "Shared.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QIcon>
-#include <QTimer>
-
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -33,16 +30,10 @@ int main(int argc, char** argv)
     registerWindows(navigator);
     QObject::connect(&navigator, &Navigator::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
-    // For the start-up benchmark: once the main menu is shown (and its first
-    // paint done), tell the time on the monotonic clock and leave.
-    if (qEnvironmentVariableIsSet("TUMAL_QUIT_WHEN_SHOWN"))
-        QObject::connect(&navigator, &Navigator::switched, &app, [] {
-            QTimer::singleShot(0, qApp, [] {
-                std::printf("shown %lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        });
+    // For the start-up benchmark: tell the time after the main menu's first
+    // paint and leave (nothing happens unless TUMAL_QUIT_WHEN_SHOWN is set).
+    QObject::connect(&navigator, &Navigator::switched, &app, &FirstPaintReporter::watch,
+                     Qt::SingleShotConnection);
     navigator.switchTo(QStringLiteral("tumalStart"));
     return app.exec();
 }

@@ -1,41 +1,23 @@
-// The floor for the start-up benchmark: a bare Qt Widgets window, shown,
-// painted once and left at once.
+// The floor for the start-up benchmark: a bare Qt Widgets window of the main
+// menu's size, shown, painted once and left. With --text it also shows one
+// line in a QLabel: the floor of any window that shows text (font set-up).
+#include "FirstPaintReporter.h"
+
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QTimer>
+#include <QLabel>
 #include <QWidget>
 
-#include <cstdio>
-
-namespace {
-// Tells the time on the monotonic clock after its first paint, as the
-// program does for its main menu.
-class BareWindow : public QWidget {
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QWidget::paintEvent(event);
-        if (m_painted)
-            return;
-        m_painted = true;
-        QTimer::singleShot(0, qApp, [] {
-            std::printf("shown %lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
-            std::fflush(stdout);
-            QApplication::quit();
-        });
-    }
-
-private:
-    bool m_painted = false;
-};
-} // namespace
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    BareWindow w;
-    w.setWindowTitle(QStringLiteral("bare"));
-    w.resize(632, 458);
-    w.show();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare"));
+    window.resize(632, 458);
+    if (argc > 1 && std::strcmp(argv[1], "--text") == 0)
+        (new QLabel(QStringLiteral("Multiplizieren und Dividieren lernen und üben"), &window))->move(20, 20);
+    FirstPaintReporter::watch(&window);
+    window.show();
     return app.exec();
 }
