@@ -1,12 +1,14 @@
 #include "AppSetup.h"
 #include "FirstPaintReporter.h"
 #include "Navigator.h"
+#include "PictureDrawing.h"
 #include "QtPlatform.h"
 #include "Shared.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv)
 {
@@ -16,8 +18,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("karubo-tumal"));
     QApplication::setDesktopFileName(QStringLiteral("org.karubotumal.tumal"));
     QIcon windowIcon;
-    windowIcon.addFile(QStringLiteral(":/icons/32x32/apps/karubo-tumal.png"));
-    windowIcon.addFile(QStringLiteral(":/icons/64x64/apps/karubo-tumal.png"));
+    for (const char* size : {"32x32", "64x64"})
+        windowIcon.addPixmap(QPixmap::fromImage(PictureDrawing::readPng(
+            QStringLiteral(":/icons/%1/apps/karubo-tumal.png").arg(QLatin1String(size)))));
     QApplication::setWindowIcon(windowIcon);
     // Windows follow one another; the program ends when the chain ends.
     QApplication::setQuitOnLastWindowClosed(false);

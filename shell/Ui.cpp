@@ -1,19 +1,18 @@
 #include "Ui.h"
 
 #include "Look.h"
+#include "PictureDrawing.h"
 #include "Twips.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
 
 #include <map>
 #include <tuple>
-#include <memory>
 
 void setupFixedWindow(QWidget* window, const QString& objectName, const QString& caption,
                       double widthTwips, double heightTwips, WindowFrame frame)
@@ -94,41 +93,27 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     return l;
 }
 
-namespace {
-QSvgRenderer* renderer(const QString& name)
-{
-    // Each drawing is parsed once and kept for the whole run.
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> cache;
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return it->second.get();
-    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
-    auto r = QFile::exists(path) ? std::make_unique<QSvgRenderer>(path) : nullptr;
-    if (r && !r->isValid())
-        r.reset();
-    return cache.emplace(name, std::move(r)).first->second.get();
-}
-} // namespace
-
 QPixmap picture(const QString& name, const QSize& size)
 {
-    QSvgRenderer* r = renderer(name);
-    if (!r || size.isEmpty())
+    if (size.isEmpty())
         return QPixmap();
     // as sharp as the screen can show it, and no sharper: drawing costs time at start
     const qreal dpr = qMax<qreal>(1.0, qApp ? qApp->devicePixelRatio() : 1.0);
-    QPixmap pm(size * dpr);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        // keep the drawing's proportions, centred in the box
-        QSizeF s = r->defaultSize();
-        s.scale(QSizeF(pm.size()), Qt::KeepAspectRatio);
-        const QRectF target((pm.width() - s.width()) / 2, (pm.height() - s.height()) / 2,
-                            s.width(), s.height());
-        r->render(&p, target);
+    const QSize pixels = size * dpr;
+    // Drawn beforehand for the sizes the windows use, at 1x and 2x.
+    QImage image = PictureDrawing::readPrerendered(PictureDrawing::prerenderedPath(name, pixels));
+    if (image.isNull()) {
+        const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
+        if (!QFile::exists(path))
+            return QPixmap();
+        // Parsed for this one picture and let go again: the icons and
+        // pixmaps made from it are what the windows keep.
+        QSvgRenderer drawing(path);
+        if (!drawing.isValid())
+            return QPixmap();
+        image = PictureDrawing::draw(drawing, pixels);
     }
+    QPixmap pm = QPixmap::fromImage(std::move(image));
     pm.setDevicePixelRatio(dpr);
     return pm;
 }

@@ -7,13 +7,13 @@
 #include "Navigator.h"
 #include "Platform.h"
 #include "Shared.h"
+#include "TitledFrame.h"
 #include "TypedNumbers.h"
 #include "Ui.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -159,7 +159,7 @@ void tumalStart::baueInfo()
     m_infoTexte.insert(Anzeige1, QStringLiteral("Das ist der Kater KARUBO."));
 
     const double rahmenOben = rand_ + katerHoehe + 30;
-    Rahmen1 = new QGroupBox(QStringLiteral("INFOFENSTER"), this);
+    Rahmen1 = new TitledFrame(QStringLiteral("INFOFENSTER"), this);
     Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
     Rahmen1->setGeometry(twRect(katerLinks, rahmenOben, katerBreite, reiheOben(2) + knopfHoehe - rahmenOben));
     Rahmen1->setFont(msSansSerif(18, true));

@@ -5,6 +5,7 @@
 #include "MemoryKarte.h"
 #include "Platform.h"
 #include "Shared.h"
+#include "TitledFrame.h"
 #include "Ui.h"
 
 #include <QCloseEvent>
@@ -226,7 +227,7 @@ void mathememory::baueEinstellungen()
     RahmenEinstellungen->hide();
 
     auto rahmen = [this](const char* name, const char* titel, const QRect& r) {
-        auto* g = new QGroupBox(QString::fromUtf8(titel), RahmenEinstellungen);
+        auto* g = new TitledFrame(QString::fromUtf8(titel), RahmenEinstellungen);
         g->setObjectName(QLatin1String(name));
         g->setGeometry(r);
         return g;

@@ -1,0 +1,79 @@
+#include "PictureDrawing.h"
+
+#include <QImageReader>
+#include <QResource>
+#include <QtEndian>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace PictureDrawing {
+
+QImage draw(QSvgRenderer& drawing, const QSize& pixelSize)
+{
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QSizeF s = drawing.defaultSize();
+    s.scale(QSizeF(pixelSize), Qt::KeepAspectRatio);
+    drawing.render(&p, QRectF((pixelSize.width() - s.width()) / 2, (pixelSize.height() - s.height()) / 2,
+                              s.width(), s.height()));
+    return image;
+}
+
+QString prerenderedPath(const QString& name, const QSize& pixelSize)
+{
+    return QStringLiteral(":/prerendered/%1_%2x%3.argb").arg(name).arg(pixelSize.width()).arg(pixelSize.height());
+}
+
+namespace {
+constexpr char pixelsMark[8] = {'T', 'U', 'M', 'A', 'L', 'P', 'I', 'X'};
+constexpr qsizetype headerSize = 16;
+}
+
+QByteArray toPixels(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray data(pixelsMark, sizeof pixelsMark);
+    const quint32 size[2] = {qToLittleEndian(quint32(argb.width())), qToLittleEndian(quint32(argb.height()))};
+    data.append(reinterpret_cast<const char*>(size), sizeof size);
+    data.reserve(headerSize + argb.width() * argb.height() * 4);
+    const qsizetype lineBytes = qsizetype(argb.width()) * 4;
+    for (int y = 0; y < argb.height(); ++y) {
+        const qsizetype at = data.size();
+        data.resize(at + lineBytes);
+        qToLittleEndian<quint32>(argb.constScanLine(y), argb.width(), data.data() + at);
+    }
+    return data;
+}
+
+QImage fromPixels(const QByteArray& data)
+{
+    if (data.size() < headerSize || !data.startsWith(QByteArrayView(pixelsMark, sizeof pixelsMark)))
+        return QImage();
+    const quint32 width = qFromLittleEndian<quint32>(data.constData() + 8);
+    const quint32 height = qFromLittleEndian<quint32>(data.constData() + 12);
+    if (width == 0 || height == 0 || width > 8192 || height > 8192
+        || data.size() != headerSize + qsizetype(width) * height * 4)
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + headerSize);
+    for (int y = 0; y < image.height(); ++y)
+        qFromLittleEndian<quint32>(pixels + qsizetype(y) * width * 4, width, image.scanLine(y));
+    return image;
+}
+
+QImage readPrerendered(const QString& path)
+{
+    const QResource resource(path);
+    return resource.isValid() ? fromPixels(resource.uncompressedData()) : QImage();
+}
+
+QImage readPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace PictureDrawing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QSvgRenderer;
+
+// How a drawing becomes a picture, the same at build time (the PNGs compiled
+// into the program) and at run time (sizes and pixel ratios without a PNG).
+namespace PictureDrawing {
+
+// The drawing in a transparent image of pixelSize, its proportions kept,
+// centred in the box.
+QImage draw(QSvgRenderer& drawing, const QSize& pixelSize);
+
+// The resource path of the drawing rendered beforehand at pixelSize.
+QString prerenderedPath(const QString& name, const QSize& pixelSize);
+
+// Pictures drawn beforehand are kept as their bare pixels (premultiplied
+// ARGB, after an 8-byte mark and the width and height): the resource
+// compiler compresses them, and unpacking them costs a fraction of decoding
+// a PNG while a window is being built.
+QByteArray toPixels(const QImage& image);
+QImage fromPixels(const QByteArray& data);
+QImage readPrerendered(const QString& path);
+
+// A PNG read with the built-in reader only: asking the image plugins which
+// of them knows the data would load every one of them.
+QImage readPng(const QString& path);
+
+} // namespace PictureDrawing
