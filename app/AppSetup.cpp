@@ -23,6 +23,7 @@ void installTranslationsAndFonts(QApplication& app)
         QApplication::installTranslator(qtTranslator);
 
     installFontSubstitutes();
+    useClassicStyle();
     QFont f(FontFamily::msSansSerif);
     f.setPointSizeF(8.25);
     f.setBold(true);

@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -36,6 +37,23 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(FontFamily::courierNew,
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+void useClassicStyle()
+{
+    // The windows are laid out like classic Windows dialogs, with raised 3D
+    // panels and bevelled buttons, and the classic style draws exactly that,
+    // with plain lines and fills; Fusion's gradients and rounded outlines cost
+    // a good part of the main menu's first paint.
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        return;
+    for (const QString& a : QCoreApplication::arguments())
+        if (a == QLatin1String("-style") || a == QLatin1String("--style") || a.startsWith(QLatin1String("-style="))
+            || a.startsWith(QLatin1String("--style=")))
+            return;
+    static bool set = false;
+    if (!set)
+        set = QApplication::setStyle(QStringLiteral("windows")) != nullptr;
 }
 
 QFont uiFont(const QString& family, double pointSize, bool bold)

@@ -29,6 +29,10 @@ void setupFixedWindow(QWidget* window, const QString& objectName, const QString&
 // Debian has. Called once by the program (and by the tests).
 void installFontSubstitutes();
 
+// The classic Windows look for every window, unless the user chose a style
+// (QT_STYLE_OVERRIDE or -style).
+void useClassicStyle();
+
 // "MS Sans Serif" and friends; the application maps the Windows names to
 // fonts that Debian has.
 QFont uiFont(const QString& family, double pointSize, bool bold);

@@ -23,6 +23,7 @@ struct TestEnv {
     {
         shared.soundKarteDa = -1;
         installFontSubstitutes();   // the fonts the program itself uses
+        useClassicStyle();          // and its look
     }
 
     Navigator& nav() { return shared.navigator(); }
