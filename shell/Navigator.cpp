@@ -15,6 +15,17 @@ Q_LOGGING_CATEGORY(lcNavigator, "tumal.navigator")
 Navigator::Navigator(Shared& shared)
     : m_shared(shared)
 {
+    // The shared pixmap cache keeps nothing. The style files the pixmaps it
+    // draws for a control (button faces, frames) under a name that contains
+    // the control's palette key, and Qt gives every widget a palette key of
+    // its own: every window built anew on a switch asks under new names, and
+    // no name is ever asked for again once its window has gone. Qt 6.4 keeps
+    // each such name, about 170 bytes, after its pixmap has been dropped
+    // (by QPixmapCache::clear() as well as by the size limit), so a cache
+    // that is cleared on every switch still grew by 2 to 3 KiB a switch. Our
+    // pictures are kept by shell/Ui.cpp itself, so nothing of ours needs the
+    // cache, and the style draws a face afresh at no cost that shows.
+    QPixmapCache::setCacheLimit(0);
 }
 
 Navigator::~Navigator()
@@ -93,10 +104,6 @@ void Navigator::carryOut()
         m_current = nullptr;
         old->hide();
         delete old;
-        // The style's pixmaps drawn for the window that went are keyed by its
-        // palettes and would only ever be found again by it: let them go
-        // rather than hoard them on every switch.
-        QPixmapCache::clear();
     }
     QWidget* next = m_factories.value(name)(m_shared);
     m_current = next;

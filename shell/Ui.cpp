@@ -139,8 +139,7 @@ QPixmap picture(const QString& name, const QSize& size)
 QIcon pictureIcon(const QString& name, const QSize& size)
 {
     // One icon per picture, size and pixel ratio for the whole run: a window
-    // built again gets the same icon, so the style finds its scaled pixmaps
-    // in the pixmap cache instead of adding new ones on every switch.
+    // built again gets the same icon instead of drawing the picture again.
     static std::map<std::tuple<QString, int, int, int>, QIcon> icons;
     const int dprPercent = qRound(100 * (qApp ? qApp->devicePixelRatio() : 1.0));
     const auto key = std::make_tuple(name, size.width(), size.height(), dprPercent);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QPointer>
 #include <QSignalSpy>
@@ -45,6 +46,7 @@ private slots:
     void switchReplacesWindowAfterCallerReturns();
     void afterLoadRunsBeforeShow();
     void thousandSwitchesDoNotGrow();
+    void pixmapCacheKeepsNothing();
     void toolOpensOverWithoutBlocking();
     void switchClosesOpenTools();
     void switchWaitsForOpenBox();
@@ -114,6 +116,21 @@ void tst_navigator::thousandSwitchesDoNotGrow()
 #else
     Q_UNUSED(before);
 #endif
+}
+
+void tst_navigator::pixmapCacheKeepsNothing()
+{
+    // The style files the faces it draws under names from each widget's own
+    // palette, new with every window built; Qt keeps such a name even after
+    // its pixmap is cleared. The shared cache therefore takes nothing in, not
+    // even a pixmap of a few pixels, as the style's are.
+    TestEnv env;
+    const QString name = QStringLiteral("tst_navigator probe");
+    QPixmap probe(4, 4);
+    probe.fill(Qt::red);
+    QVERIFY(!QPixmapCache::insert(name, probe));
+    QPixmap found;
+    QVERIFY(!QPixmapCache::find(name, &found));
 }
 
 void tst_navigator::toolOpensOverWithoutBlocking()
