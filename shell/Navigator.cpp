@@ -15,16 +15,18 @@ Q_LOGGING_CATEGORY(lcNavigator, "tumal.navigator")
 Navigator::Navigator(Shared& shared)
     : m_shared(shared)
 {
-    // The shared pixmap cache keeps nothing. The style files the pixmaps it
-    // draws for a control (button faces, frames) under a name that contains
-    // the control's palette key, and Qt gives every widget a palette key of
-    // its own: every window built anew on a switch asks under new names, and
-    // no name is ever asked for again once its window has gone. Qt 6.4 keeps
-    // each such name, about 170 bytes, after its pixmap has been dropped
-    // (by QPixmapCache::clear() as well as by the size limit), so a cache
-    // that is cleared on every switch still grew by 2 to 3 KiB a switch. Our
-    // pictures are kept by shell/Ui.cpp itself, so nothing of ours needs the
-    // cache, and the style draws a face afresh at no cost that shows.
+    // The shared pixmap cache keeps nothing. A style such as Fusion (the
+    // user may choose one) files the pixmaps it draws for a control (button
+    // faces, frames) under a name that contains the control's palette key,
+    // and below a window with a palette of its own Qt gives every widget a
+    // palette key of its own: every window built anew on a switch asks under
+    // new names, and no name is asked for again once its window has gone.
+    // Qt 6.4 keeps each such name, about 170 bytes, after its pixmap has been
+    // dropped (by QPixmapCache::clear() as well as by the size limit), so a
+    // cache that was cleared on every switch still grew by 2 to 3 KiB a
+    // switch. Our pictures are kept by shell/Ui.cpp itself, so nothing of
+    // ours needs the cache, and a style draws a face afresh at no cost that
+    // shows.
     QPixmapCache::setCacheLimit(0);
 }
 
