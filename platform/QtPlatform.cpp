@@ -2,7 +2,7 @@
 
 #include "FileNames.h"
 #include "MusicPlayer.h"
-#include "PulseWavePlayer.h"
+#include "EffectPlayer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,9 +20,38 @@
 
 Q_LOGGING_CATEGORY(lcPlatform, "tumal.platform")
 
+namespace {
+
+// Loads one of the program's modules and looks up its entry point: the file
+// named in the environment variable if set, else beside the binary (the
+// build tree) or under lib/ once installed. keep receives the library.
+QFunctionPointer loadModule(const char* envVariable, const QString& fileName, const char* entry,
+                            std::unique_ptr<QLibrary>& keep)
+{
+    QStringList candidates;
+    if (const QString fromEnv = qEnvironmentVariable(envVariable); !fromEnv.isEmpty())
+        candidates << fromEnv;
+    const QDir bin(QCoreApplication::applicationDirPath());
+    candidates << bin.filePath(fileName) << bin.filePath(QStringLiteral("../lib/karubo-tumal/") + fileName)
+               << bin.filePath(QStringLiteral("../lib/" TUMAL_LIB_ARCH "/karubo-tumal/") + fileName);
+    for (const QString& path : candidates) {
+        if (!QFileInfo::exists(path))
+            continue;
+        auto lib = std::make_unique<QLibrary>(path);
+        if (const QFunctionPointer create = lib->resolve(entry)) {
+            keep = std::move(lib);
+            return create;
+        }
+        qCWarning(lcPlatform) << "module unusable:" << lib->errorString();
+    }
+    qCWarning(lcPlatform) << "module not found:" << fileName;
+    return nullptr;
+}
+
+} // namespace
+
 QtPlatform::QtPlatform()
-    : m_effects(std::make_unique<PulseWavePlayer>())
-    , m_random(std::random_device{}() ^ quint64(QDateTime::currentMSecsSinceEpoch()))
+    : m_random(std::random_device{}() ^ quint64(QDateTime::currentMSecsSinceEpoch()))
 {
 }
 
@@ -30,7 +59,9 @@ QtPlatform::~QtPlatform()
 {
     if (m_music)
         m_music->stop();
-    m_music.reset();   // before its module is unloaded
+    // players before their modules are unloaded
+    m_music.reset();
+    m_effects.reset();
 }
 
 MusicPlayer* QtPlatform::musicPlayer()
@@ -38,30 +69,25 @@ MusicPlayer* QtPlatform::musicPlayer()
     if (m_musicTried)
         return m_music.get();
     m_musicTried = true;
-    // beside the binary in the build tree, under lib/ once installed
-    QStringList candidates;
-    if (const QString fromEnv = qEnvironmentVariable("TUMAL_MUSIC_MODULE"); !fromEnv.isEmpty())
-        candidates << fromEnv;
-    const QDir bin(QCoreApplication::applicationDirPath());
-    candidates << bin.filePath(QStringLiteral("tumal_midi.so"))
-               << bin.filePath(QStringLiteral("../lib/karubo-tumal/tumal_midi.so"))
-               << bin.filePath(QStringLiteral("../lib/" TUMAL_LIB_ARCH "/karubo-tumal/tumal_midi.so"));
-    for (const QString& path : candidates) {
-        if (!QFileInfo::exists(path))
-            continue;
-        auto lib = std::make_unique<QLibrary>(path);
-        auto create = reinterpret_cast<CreateMusicPlayerFn>(lib->resolve(TUMAL_MUSIC_ENTRY));
-        if (!create) {
-            qCWarning(lcPlatform) << "music module unusable:" << lib->errorString();
-            continue;
-        }
+    if (auto create = reinterpret_cast<CreateMusicPlayerFn>(
+            loadModule("TUMAL_MUSIC_MODULE", QStringLiteral("tumal_midi.so"), TUMAL_MUSIC_ENTRY, m_musicModule)))
         m_music.reset(create());
-        m_musicModule = std::move(lib);
-        break;
-    }
     if (!m_music)
-        qCWarning(lcPlatform) << "no music module found; the music stays silent";
+        qCWarning(lcPlatform) << "the music stays silent";
     return m_music.get();
+}
+
+EffectPlayer* QtPlatform::effectPlayer()
+{
+    if (m_effectsTried)
+        return m_effects.get();
+    m_effectsTried = true;
+    if (auto create = reinterpret_cast<CreateEffectPlayerFn>(
+            loadModule("TUMAL_SOUND_MODULE", QStringLiteral("tumal_sound.so"), TUMAL_SOUND_ENTRY, m_soundModule)))
+        m_effects.reset(create());
+    if (!m_effects)
+        qCWarning(lcPlatform) << "the effects stay silent";
+    return m_effects.get();
 }
 
 MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
@@ -132,14 +158,16 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
 
 void QtPlatform::playWave(const QString& filePath)
 {
-    m_effects->play(filePath);
+    if (EffectPlayer* effects = effectPlayer())
+        effects->play(filePath);
 }
 
 int QtPlatform::audioOutputCount()
 {
     // A server that does not answer within this time counts as none.
     constexpr int kWaitMs = 500;
-    return m_effects->outputCount(kWaitMs);
+    EffectPlayer* effects = effectPlayer();
+    return effects ? effects->outputCount(kWaitMs) : 0;
 }
 
 void QtPlatform::midiCommand(const QString& command)

@@ -6,7 +6,7 @@
 #include <random>
 
 class MusicPlayer;
-class PulseWavePlayer;
+class EffectPlayer;
 class QLibrary;
 
 // The real platform: Qt's dialogs, the audio server (PulseAudio or
@@ -37,8 +37,12 @@ public:
     void randomize() override;
 
 private:
-    std::unique_ptr<PulseWavePlayer> m_effects;
     MusicPlayer* musicPlayer();
+    EffectPlayer* effectPlayer();
+
+    std::unique_ptr<QLibrary> m_soundModule;
+    std::unique_ptr<EffectPlayer> m_effects;
+    bool m_effectsTried = false;
 
     std::unique_ptr<QLibrary> m_musicModule;
     std::unique_ptr<MusicPlayer> m_music;

@@ -70,8 +70,19 @@ tumalStart::tumalStart(Shared& shared, QWidget* parent)
 void tumalStart::startSequenz()
 {
     QDir::setCurrent(m_shared.dataFolder());
-    m_shared.soundKarteDa = m_shared.platform().audioOutputCount() > 0 ? -1 : 0;
     Shared::zentriereFenster(this);
+}
+
+// Counting the audio outputs loads the sound library and asks the audio
+// server. The menu itself plays no sound, so it is done when the menu hands
+// over to a window (every game and the worksheets read soundKarteDa when
+// they load): the menu shows without those libraries.
+void tumalStart::zaehleSoundKarten()
+{
+    if (m_soundGezaehlt)
+        return;
+    m_soundGezaehlt = true;
+    m_shared.soundKarteDa = m_shared.platform().audioOutputCount() > 0 ? -1 : 0;
 }
 
 void tumalStart::baueBildKnoepfe()
@@ -391,12 +402,14 @@ bool tumalStart::fensterVorhanden(const QString& name)
 
 void tumalStart::wechsleZu(const QString& name)
 {
+    zaehleSoundKarten();
     if (fensterVorhanden(name))
         m_shared.navigator().switchTo(name);
 }
 
 void tumalStart::oeffneUeber(const QString& name)
 {
+    zaehleSoundKarten();
     if (!fensterVorhanden(name))
         return;
     Navigator& nav = m_shared.navigator();

@@ -65,6 +65,7 @@ protected:
 
 private:
     void startSequenz();
+    void zaehleSoundKarten();
     void baueBildKnoepfe();
     void baueInfo();
     void baueWerkzeugKnoepfe();
@@ -87,4 +88,5 @@ private:
 
     Shared& m_shared;
     QHash<const QObject*, QString> m_infoTexte;
+    bool m_soundGezaehlt = false;   // soundKarteDa taken since the menu loaded
 };

@@ -26,7 +26,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 app="$root/usr/share/applications/org.karubotumal.tumal.desktop"
 meta="$root/usr/share/metainfo/org.karubotumal.tumal.metainfo.xml"
-for f in usr/bin/karubo-tumal usr/lib/karubo-tumal/tumal_midi.so usr/share/karubo-tumal/elefant.txt \
+for f in usr/bin/karubo-tumal usr/lib/karubo-tumal/tumal_midi.so usr/lib/karubo-tumal/tumal_sound.so usr/share/karubo-tumal/elefant.txt \
          usr/share/karubo-tumal/tada.wav usr/share/karubo-tumal/enterrag.mid \
          usr/share/icons/hicolor/scalable/apps/karubo-tumal.svg; do
     [ -e "$root/$f" ] || fail "not in the package: $f"

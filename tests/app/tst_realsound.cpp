@@ -1,10 +1,12 @@
 // Sound through a real audio server: test.sh starts PulseAudio with a null
 // sink "tumal" and sets TUMAL_TEST_AUDIO; the test records the sink's monitor
 // while the real platform plays, and checks that something was heard.
+#include "Navigator.h"
 #include "QtPlatform.h"
 #include "Shared.h"
 #include "tumalStart.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -47,6 +49,11 @@ int loudestWhilePlaying(const std::function<void()>& play, int msLimit)
 class tst_realsound : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // the sound module of this build tree
+        qputenv("TUMAL_SOUND_MODULE", TUMAL_BINARY_DIR "/tumal_sound.so");
+    }
     void init()
     {
         if (qEnvironmentVariableIsEmpty("TUMAL_TEST_AUDIO") && !QByteArray(QTest::currentDataTag()).startsWith("no"))
@@ -67,7 +74,7 @@ void tst_realsound::soundKarteDa_data()
     QTest::newRow("no server") << QByteArray("unix:/nonexistent/pulse/native") << 0;
 }
 
-// The main menu counts the audio outputs when it opens.
+// The main menu counts the audio outputs before it hands over to a game.
 void tst_realsound::soundKarteDa()
 {
     QFETCH(QByteArray, server);
@@ -88,7 +95,10 @@ void tst_realsound::soundKarteDa()
         QTemporaryDir user;
         Shared shared(platform, QStringLiteral(TUMAL_DATA_DIR), user.path());
         const QString here = QDir::currentPath();
+        shared.navigator().registerWindow(QStringLiteral("elefanten"),
+                                          [](Shared&) { return new QWidget; });
         auto* menu = new tumalStart(shared);
+        QTest::mouseClick(menu->findChild<QAbstractButton*>(QStringLiteral("btnElefant")), Qt::LeftButton);
         QCOMPARE(shared.soundKarteDa, qint16(soundKarteDa));
         delete menu;
         QDir::setCurrent(here);

@@ -180,7 +180,11 @@ void tst_tumalStart::startSequence()
     env.platform.audioOutputs = devices;
     env.shared.soundKarteDa = qint16(-1 - soundKarteDa);   // the other value
     QDir::setCurrent(QDir::tempPath());
+    env.nav().registerWindow(QStringLiteral("elefanten"), [](Shared&) { return platzhalter("elefanten"); });
     tumalStart w(env.shared);
+    // the outputs are counted when the menu hands over to a window
+    QCOMPARE(int(env.shared.soundKarteDa), -1 - soundKarteDa);
+    click(&w, QStringLiteral("btnElefant"));
     QCOMPARE(int(env.shared.soundKarteDa), soundKarteDa);
     QCOMPARE(QDir::current().canonicalPath(), QDir(env.shared.dataFolder()).canonicalPath());
     const QRect area = w.screen()->availableGeometry();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EffectPlayer.h"
 #include "WaveData.h"
 
 #include <pulse/def.h>
@@ -23,21 +24,21 @@ struct pa_threaded_mainloop;
 // that thread's lock for a moment and never waits for the server, except
 // for the bounded wait of outputCount(). When the server goes away the
 // player falls silent; the next call connects again.
-class PulseWavePlayer {
+class PulseWavePlayer : public EffectPlayer {
 public:
     PulseWavePlayer();
-    ~PulseWavePlayer();
+    ~PulseWavePlayer() override;
     PulseWavePlayer(const PulseWavePlayer&) = delete;
     PulseWavePlayer& operator=(const PulseWavePlayer&) = delete;
 
     // Cuts off the effect playing and starts this one. A file that cannot
     // be read is silence (and still cuts off the one before).
-    void play(const QString& path);
-    void stop();
+    void play(const QString& path) override;
+    void stop() override;
 
     // The server's outputs (sinks), 0 without a server; waits at most
     // waitMs for the server's answer.
-    int outputCount(int waitMs);
+    int outputCount(int waitMs) override;
 
 private:
     void connectIfNeeded();

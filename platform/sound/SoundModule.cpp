@@ -1,0 +1,7 @@
+// The sound module's entry point, looked up by name when it is loaded.
+#include "PulseWavePlayer.h"
+
+extern "C" __attribute__((visibility("default"))) EffectPlayer* tumal_create_effect_player()
+{
+    return new PulseWavePlayer;
+}
