@@ -111,6 +111,15 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     return l;
 }
 
+namespace {
+int drawnFromSvg = 0;
+}
+
+int picturesDrawnFromSvg()
+{
+    return drawnFromSvg;
+}
+
 QPixmap picture(const QString& name, const QSize& size)
 {
     if (size.isEmpty())
@@ -130,6 +139,7 @@ QPixmap picture(const QString& name, const QSize& size)
         if (!drawing.isValid())
             return QPixmap();
         image = PictureDrawing::draw(drawing, pixels);
+        ++drawnFromSvg;
     }
     QPixmap pm = QPixmap::fromImage(std::move(image));
     pm.setDevicePixelRatio(dpr);

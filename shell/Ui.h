@@ -59,10 +59,15 @@ QToolButton* makePictureButton(QWidget* parent, const QString& objectName,
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text,
                   const QRect& geometry);
 
-// A picture from the program's drawings (":/pictures/<name>.svg"), rendered
-// at the given size; a null pixmap if there is no such drawing.
+// A picture from the program's drawings (":/pictures/<name>.svg") at the
+// given size and the screen's pixel ratio: the pixels drawn at build time
+// where there are some, else the SVG drawn now; a null pixmap if there is no
+// such drawing.
 QPixmap picture(const QString& name, const QSize& size);
 QIcon pictureIcon(const QString& name, const QSize& size);
+// How many pictures had no prerendered pixels and were drawn from their SVG
+// so far (sizes missing from assets/pictures/prerendered.txt, other ratios).
+int picturesDrawnFromSvg();
 
 // Background colour of a widget (sets autoFillBackground).
 void setBackground(QWidget* w, const QColor& colour);

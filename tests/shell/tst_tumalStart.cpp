@@ -117,6 +117,7 @@ private slots:
     void window();
     void startSequence_data();
     void startSequence();
+    void picturesComePrerendered();
     void captions_data();
     void captions();
     void arrangement();
@@ -170,6 +171,15 @@ void tst_tumalStart::startSequence_data()
     QTest::addColumn<int>("soundKarteDa");
     QTest::newRow("a wave device") << 2 << -1;
     QTest::newRow("no wave device") << 0 << 0;
+}
+
+// The main menu unpacks pictures drawn at build time and parses no SVG.
+void tst_tumalStart::picturesComePrerendered()
+{
+    TestEnv env;
+    const int before = picturesDrawnFromSvg();
+    tumalStart w(env.shared);
+    QCOMPARE(picturesDrawnFromSvg(), before);
 }
 
 void tst_tumalStart::startSequence()
