@@ -11,6 +11,22 @@ function(tumal_library name)
     set_property(GLOBAL APPEND PROPERTY TUMAL_LIBRARIES ${name})
 endfunction()
 
+# tumal_module(NAME FOLDER dir SOURCES ... LIBS ...): a module the program
+# loads at run time (NAME.so beside the binary, installed under
+# lib/karubo-tumal), and its static twin NAME_static that tests link.
+function(tumal_module name)
+    cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
+    add_library(${name}_static STATIC ${ARG_SOURCES})
+    target_include_directories(${name}_static PUBLIC ${ARG_FOLDER} .)
+    target_link_libraries(${name}_static PUBLIC Qt6::Core ${ARG_LIBS})
+    set_target_properties(${name}_static PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    add_library(${name} MODULE ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${ARG_FOLDER} .)
+    target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+    install(TARGETS ${name} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/karubo-tumal")
+endfunction()
+
 # tumal_tests(DIR TESTS tst_a tst_b ... LIBS ... LABELS ...): one test program
 # for each listed DIR/tst_x.cpp, run headlessly on Qt's offscreen platform.
 # Qt wants a private runtime folder; the tests share one in the build tree.

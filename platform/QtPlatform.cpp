@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPrinter>
@@ -20,20 +19,16 @@
 
 Q_LOGGING_CATEGORY(lcPlatform, "tumal.platform")
 
-namespace {
-
-// Loads one of the program's modules and looks up its entry point: the file
-// named in the environment variable if set, else beside the binary (the
-// build tree) or under lib/ once installed. keep receives the library.
-QFunctionPointer loadModule(const char* envVariable, const QString& fileName, const char* entry,
-                            std::unique_ptr<QLibrary>& keep)
+QFunctionPointer resolveEntry(const char* envVariable, const char* fileName, const char* entry,
+                              std::unique_ptr<QLibrary>& keep)
 {
+    const QString file = QLatin1String(fileName);
     QStringList candidates;
     if (const QString fromEnv = qEnvironmentVariable(envVariable); !fromEnv.isEmpty())
         candidates << fromEnv;
     const QDir bin(QCoreApplication::applicationDirPath());
-    candidates << bin.filePath(fileName) << bin.filePath(QStringLiteral("../lib/karubo-tumal/") + fileName)
-               << bin.filePath(QStringLiteral("../lib/" TUMAL_LIB_ARCH "/karubo-tumal/") + fileName);
+    candidates << bin.filePath(file) << bin.filePath(QStringLiteral("../lib/karubo-tumal/") + file)
+               << bin.filePath(QStringLiteral("../lib/" TUMAL_LIB_ARCH "/karubo-tumal/") + file);
     for (const QString& path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
@@ -44,50 +39,21 @@ QFunctionPointer loadModule(const char* envVariable, const QString& fileName, co
         }
         qCWarning(lcPlatform) << "module unusable:" << lib->errorString();
     }
-    qCWarning(lcPlatform) << "module not found:" << fileName;
+    qCWarning(lcPlatform) << "module not found, this part stays silent:" << file;
     return nullptr;
 }
 
-} // namespace
-
 QtPlatform::QtPlatform()
-    : m_random(std::random_device{}() ^ quint64(QDateTime::currentMSecsSinceEpoch()))
+    : m_music("TUMAL_MUSIC_MODULE", "tumal_midi.so", TUMAL_MUSIC_ENTRY)
+    , m_effects("TUMAL_SOUND_MODULE", "tumal_sound.so", TUMAL_SOUND_ENTRY)
+    , m_random(std::random_device{}() ^ quint64(QDateTime::currentMSecsSinceEpoch()))
 {
 }
 
 QtPlatform::~QtPlatform()
 {
-    if (m_music)
-        m_music->stop();
-    // players before their modules are unloaded
-    m_music.reset();
-    m_effects.reset();
-}
-
-MusicPlayer* QtPlatform::musicPlayer()
-{
-    if (m_musicTried)
-        return m_music.get();
-    m_musicTried = true;
-    if (auto create = reinterpret_cast<CreateMusicPlayerFn>(
-            loadModule("TUMAL_MUSIC_MODULE", QStringLiteral("tumal_midi.so"), TUMAL_MUSIC_ENTRY, m_musicModule)))
-        m_music.reset(create());
-    if (!m_music)
-        qCWarning(lcPlatform) << "the music stays silent";
-    return m_music.get();
-}
-
-EffectPlayer* QtPlatform::effectPlayer()
-{
-    if (m_effectsTried)
-        return m_effects.get();
-    m_effectsTried = true;
-    if (auto create = reinterpret_cast<CreateEffectPlayerFn>(
-            loadModule("TUMAL_SOUND_MODULE", QStringLiteral("tumal_sound.so"), TUMAL_SOUND_ENTRY, m_soundModule)))
-        m_effects.reset(create());
-    if (!m_effects)
-        qCWarning(lcPlatform) << "the effects stay silent";
-    return m_effects.get();
+    if (MusicPlayer* music = m_music.loaded())
+        music->stop();
 }
 
 MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
@@ -158,7 +124,7 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
 
 void QtPlatform::playWave(const QString& filePath)
 {
-    if (EffectPlayer* effects = effectPlayer())
+    if (EffectPlayer* effects = m_effects.get())
         effects->play(filePath);
 }
 
@@ -166,7 +132,7 @@ int QtPlatform::audioOutputCount()
 {
     // A server that does not answer within this time counts as none.
     constexpr int kWaitMs = 500;
-    EffectPlayer* effects = effectPlayer();
+    EffectPlayer* effects = m_effects.get();
     return effects ? effects->outputCount(kWaitMs) : 0;
 }
 
@@ -175,7 +141,7 @@ void QtPlatform::midiCommand(const QString& command)
     // "Play <file>" and "stop <file>" (case-insensitive verbs).
     const QString verb = command.section(QLatin1Char(' '), 0, 0).toLower();
     const QString file = command.section(QLatin1Char(' '), 1).trimmed();
-    MusicPlayer* player = musicPlayer();
+    MusicPlayer* player = m_music.get();
     if (!player)
         return;
     if (verb == QLatin1String("play")) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "EffectPlayer.h"
+#include "ModulePlayer.h"
+#include "MusicPlayer.h"
 #include "Platform.h"
 
 #include <memory>
 #include <random>
 
-class MusicPlayer;
-class EffectPlayer;
-class QLibrary;
 
 // The real platform: Qt's dialogs, the audio server (PulseAudio or
 // PipeWire's PulseAudio service) for the effects, FluidSynth for the music,
@@ -37,16 +37,8 @@ public:
     void randomize() override;
 
 private:
-    MusicPlayer* musicPlayer();
-    EffectPlayer* effectPlayer();
-
-    std::unique_ptr<QLibrary> m_soundModule;
-    std::unique_ptr<EffectPlayer> m_effects;
-    bool m_effectsTried = false;
-
-    std::unique_ptr<QLibrary> m_musicModule;
-    std::unique_ptr<MusicPlayer> m_music;
-    bool m_musicTried = false;
+    ModulePlayer<MusicPlayer> m_music;
+    ModulePlayer<EffectPlayer> m_effects;
     QString m_musicFolder;
     std::mt19937_64 m_random;
     quint64 m_key = 0;   // mixed into every draw, changed by randomize()
