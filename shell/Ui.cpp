@@ -169,6 +169,7 @@ void setBackground(QWidget* w, const QColor& colour)
     // buttons and labels would vanish: they are greyed in a darker grey.
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, Colour::darkGrey);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, Colour::darkGrey);
+    pal.setColor(QPalette::Disabled, QPalette::Text, Colour::darkGrey);   // entry boxes, labels drawn as documents
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

@@ -118,6 +118,7 @@ private slots:
     void startSequence_data();
     void startSequence();
     void picturesComePrerendered();
+    void greyedSampleLinesAreReadable();
     void captions_data();
     void captions();
     void arrangement();
@@ -180,6 +181,27 @@ void tst_tumalStart::picturesComePrerendered()
     const int before = picturesDrawnFromSvg();
     tumalStart w(env.shared);
     QCOMPARE(picturesDrawnFromSvg(), before);
+}
+
+// The sample lines of the columns that are not open are greyed, but stay
+// readable: the darkest pixel of each is well off the box's grey.
+void tst_tumalStart::greyedSampleLinesAreReadable()
+{
+    TestEnv env;
+    tumalStart w(env.shared);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    click(&w, QStringLiteral("btnRechner"));
+    for (const char* name : {"zehner(0)", "reihe(0)", "bis20(0)"}) {
+        auto* zeile = control<QLabel>(&w, QLatin1String(name));
+        QVERIFY(zeile && !zeile->isEnabled());
+        const QImage bild = zeile->grab().toImage();
+        int dunkelste = 255;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                dunkelste = qMin(dunkelste, qGray(bild.pixel(x, y)));
+        QVERIFY2(dunkelste <= 0x90, name);
+    }
 }
 
 void tst_tumalStart::startSequence()
