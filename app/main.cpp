@@ -19,8 +19,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("org.karubotumal.tumal"));
     QIcon windowIcon;
     for (const char* size : {"32x32", "64x64"})
-        windowIcon.addPixmap(QPixmap::fromImage(PictureDrawing::readPng(
-            QStringLiteral(":/icons/%1/apps/karubo-tumal.png").arg(QLatin1String(size)))));
+        windowIcon.addPixmap(QPixmap::fromImage(PictureDrawing::readImage(
+            QStringLiteral(":/icons/%1/apps/karubo-tumal.png").arg(QLatin1String(size)), "png")));
     QApplication::setWindowIcon(windowIcon);
     // Windows follow one another; the program ends when the chain ends.
     QApplication::setQuitOnLastWindowClosed(false);

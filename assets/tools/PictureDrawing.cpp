@@ -69,11 +69,12 @@ QImage readPrerendered(const QString& path)
     return resource.isValid() ? fromPixels(resource.uncompressedData()) : QImage();
 }
 
-QImage readPng(const QString& path)
+QImage readImage(const QString& path, const char* format)
 {
-    QImageReader reader(path, "png");
+    QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QImage image = reader.read();
+    return image.isNull() ? QImage(path) : image;
 }
 
 } // namespace PictureDrawing

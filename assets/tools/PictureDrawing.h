@@ -25,8 +25,10 @@ QByteArray toPixels(const QImage& image);
 QImage fromPixels(const QByteArray& data);
 QImage readPrerendered(const QString& path);
 
-// A PNG read with the built-in reader only: asking the image plugins which
-// of them knows the data would load every one of them.
-QImage readPng(const QString& path);
+// An image file in one of Qt's built-in formats ("png", "bmp"), read with
+// that reader: asking the image plugins which of them knows the data would
+// load every one of them. Only a file that is not in that format after all
+// goes through Qt's detection.
+QImage readImage(const QString& path, const char* format);
 
 } // namespace PictureDrawing

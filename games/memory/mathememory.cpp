@@ -3,6 +3,7 @@
 #include "KlickLabel.h"
 #include "Look.h"
 #include "MemoryKarte.h"
+#include "PictureDrawing.h"
 #include "Platform.h"
 #include "Shared.h"
 #include "TitledFrame.h"
@@ -315,7 +316,7 @@ void mathememory::zeigeName(QLabel* label, int spieler)
 QPixmap mathememory::bild(const QString& datei, const QSize& groesse) const
 {
     // the bitmaps are drawn at twice the size shown, for dense screens
-    QImage image(m_shared.dataFile(datei));
+    const QImage image = PictureDrawing::readImage(m_shared.dataFile(datei), "bmp");
     if (image.isNull())
         return QPixmap();
     const qreal dpr = qMax<qreal>(1.0, devicePixelRatioF());
