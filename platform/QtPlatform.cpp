@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QFileInfo>
@@ -18,30 +17,6 @@
 #include <QPrinterInfo>
 
 Q_LOGGING_CATEGORY(lcPlatform, "tumal.platform")
-
-QFunctionPointer resolveEntry(const char* envVariable, const char* fileName, const char* entry,
-                              std::unique_ptr<QLibrary>& keep)
-{
-    const QString file = QLatin1String(fileName);
-    QStringList candidates;
-    if (const QString fromEnv = qEnvironmentVariable(envVariable); !fromEnv.isEmpty())
-        candidates << fromEnv;
-    const QDir bin(QCoreApplication::applicationDirPath());
-    candidates << bin.filePath(file) << bin.filePath(QStringLiteral("../lib/karubo-tumal/") + file)
-               << bin.filePath(QStringLiteral("../lib/" TUMAL_LIB_ARCH "/karubo-tumal/") + file);
-    for (const QString& path : candidates) {
-        if (!QFileInfo::exists(path))
-            continue;
-        auto lib = std::make_unique<QLibrary>(path);
-        if (const QFunctionPointer create = lib->resolve(entry)) {
-            keep = std::move(lib);
-            return create;
-        }
-        qCWarning(lcPlatform) << "module unusable:" << lib->errorString();
-    }
-    qCWarning(lcPlatform) << "module not found, this part stays silent:" << file;
-    return nullptr;
-}
 
 QtPlatform::QtPlatform()
     : m_music("TUMAL_MUSIC_MODULE", "tumal_midi.so", TUMAL_MUSIC_ENTRY)

@@ -8,7 +8,6 @@
 #include <memory>
 #include <random>
 
-
 // The real platform: Qt's dialogs, the audio server (PulseAudio or
 // PipeWire's PulseAudio service) for the effects, FluidSynth for the music,
 // the default printer, the clipboard and the clock.

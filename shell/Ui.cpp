@@ -4,10 +4,8 @@
 #include "PictureDrawing.h"
 #include "Twips.h"
 
-#include <QFile>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QHash>
+#include <QFile>
 #include <QIcon>
 #include <QSvgRenderer>
 #include <QWidget>

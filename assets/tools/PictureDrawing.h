@@ -6,8 +6,9 @@
 
 class QSvgRenderer;
 
-// How a drawing becomes a picture, the same at build time (the PNGs compiled
-// into the program) and at run time (sizes and pixel ratios without a PNG).
+// How a drawing becomes a picture, the same at build time (the pixels
+// compiled into the program) and at run time (sizes and pixel ratios drawn
+// beforehand for none), and how picture files are read.
 namespace PictureDrawing {
 
 // The drawing in a transparent image of pixelSize, its proportions kept,
