@@ -27,4 +27,29 @@ knacken; die acht besten Ergebnisse jedes Spiels werden gespeichert.
 
 Lehrerinnen, Lehrer und Eltern schreiben Tests und Übungen, sehen
 Arbeitsprotokolle an und drucken Arbeitsblätter mit Lösungszeilen.")
+
+# The copyright in Debian's machine-readable form and the changelog, where
+# Debian keeps them for every package.
+set(TUMAL_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/karubo-tumal")
+set(tumal_changelog "${CMAKE_BINARY_DIR}/changelog.gz")
+add_custom_command(OUTPUT "${tumal_changelog}"
+    COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh "${CMAKE_CURRENT_LIST_DIR}/debian/changelog" "${tumal_changelog}"
+    DEPENDS "${CMAKE_CURRENT_LIST_DIR}/debian/changelog"
+    COMMENT "The package's changelog" VERBATIM)
+add_custom_target(tumal_changelog ALL DEPENDS "${tumal_changelog}")
+add_dependencies(karubo-tumal tumal_changelog)
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/debian/copyright" "${tumal_changelog}" DESTINATION "${TUMAL_DOC_DIR}")
+
+# A package without `file` or dpkg-shlibdeps would be incomplete: cpack
+# refuses to make it (PackagingCheck.cmake); configuring only warns, so
+# that the program can be built without them.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackagingCheck.cmake")
+foreach(tool IN ITEMS file dpkg-shlibdeps)
+    find_program(TUMAL_PACKAGING_${tool} ${tool})
+    if(NOT TUMAL_PACKAGING_${tool})
+        message(WARNING "${tool} is missing: the program builds, but `cpack -G DEB` will refuse to make "
+                        "the Debian package until it is installed (`sudo apt install file dpkg-dev`).")
+    endif()
+endforeach()
+
 include(CPack)

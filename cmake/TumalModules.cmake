@@ -27,14 +27,15 @@ function(tumal_module name)
     install(TARGETS ${name} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/karubo-tumal")
 endfunction()
 
-# tumal_tests(DIR TESTS tst_a tst_b ... LIBS ... LABELS ...): one test program
-# for each listed DIR/tst_x.cpp, run headlessly on Qt's offscreen platform.
+# tumal_tests(DIR TESTS tst_a tst_b ... LIBS ... LABELS ... [XVFB]): one test
+# program for each listed DIR/tst_x.cpp, run headlessly on Qt's offscreen
+# platform; with XVFB, on a virtual X server instead (label "xvfb"), for
+# tests of what the offscreen platform lacks, such as the clipboard.
 # Qt wants a private runtime folder; the tests share one in the build tree.
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/xdg-runtime")
 file(CHMOD "${CMAKE_BINARY_DIR}/xdg-runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-
 function(tumal_tests dir)
-    cmake_parse_arguments(ARG "" "" "TESTS;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "" "TESTS;LIBS;LABELS" ${ARGN})
     foreach(name IN LISTS ARG_TESTS)
         add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${name}.cpp")
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} tumal_test_support Qt6::Test)
@@ -43,10 +44,20 @@ function(tumal_tests dir)
             TUMAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TUMAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
         add_dependencies(${name} tumal_data)
-        add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false"
-            LABELS "${ARG_LABELS}"
-            TIMEOUT 600)
+        if(ARG_XVFB)
+            # (xvfb-run -a picks a free display; two at the same moment could pick the same)
+            add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}>)
+            set_tests_properties(${name} PROPERTIES
+                ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+                LABELS "${ARG_LABELS};xvfb"
+                TIMEOUT 120
+                RESOURCE_LOCK xvfb)
+        else()
+            add_test(NAME ${name} COMMAND ${name})
+            set_tests_properties(${name} PROPERTIES
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false"
+                LABELS "${ARG_LABELS}"
+                TIMEOUT 600)
+        endif()
     endforeach()
 endfunction()

@@ -38,7 +38,11 @@ public:
     // Paints the document on the printer (turned sideways for a document in
     // landscape) and ends it. Returns the number of
     // pages, 0 when the printer cannot be opened for painting. Empty lines
-    // at a page end never open a page of their own.
+    // at a page end never open a page of their own, and take no room at the
+    // top of the next. Lines kept together (a table row with its rule, a
+    // table's heading with its first row) go to the next page together
+    // unless they fill more than a page; a table that continues on a new
+    // page repeats its heading there.
     static int druckeDokument(QPrinter& printer, const Druckdokument& dokument);
 
     // The whole print action: the default printer, or the no-printer path.
