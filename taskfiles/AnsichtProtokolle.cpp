@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 
@@ -21,6 +23,8 @@ constexpr double zeilenAbstand = 420;
 constexpr double zeilenHoehe = 315;
 constexpr double blaetterOben = 5250;
 constexpr double blaetterZeile = 480;
+// Asks for the last page, however long the file has become.
+constexpr qint64 letzteSeite = std::numeric_limits<qint32>::max();
 
 QLabel* feld(QWidget* parent, const QString& name, int i, double links, double breite, double oben)
 {
@@ -108,7 +112,7 @@ void AnsichtProtokolle::baueFenster()
     connect(CmdAnfang, &QPushButton::clicked, this, [this] { blaettere(0); });
     connect(CmdZurueck, &QPushButton::clicked, this, [this] { blaettere(m_erster - zeilen); });
     connect(CmdWeiter, &QPushButton::clicked, this, [this] { blaettere(m_erster + zeilen); });
-    connect(CmdSchluss, &QPushButton::clicked, this, [this] { blaettere((m_anzahl - 1) / zeilen * zeilen); });
+    connect(CmdSchluss, &QPushButton::clicked, this, [this] { blaettere(letzteSeite); });
 
     const double knopfOben = 5340 + blaetterZeile;
     CmdProtOeffnen = makeButton(this, QStringLiteral("CmdProtOeffnen"), QStringLiteral("Protokolldatei öffnen"),
@@ -138,17 +142,17 @@ void AnsichtProtokolle::CmdProtOeffnen_Click()
 bool AnsichtProtokolle::zeigeAb(const QString& datei, qint64 erster)
 {
     QString fehler;
-    auto inhalt = Protokolldatei::lese(datei, erster + zeilen, &fehler);
-    if (inhalt && erster >= inhalt->anzahl && inhalt->anzahl > 0) {
-        // Shorter than when it was read last: its last page.
-        erster = (inhalt->anzahl - 1) / zeilen * zeilen;
-        inhalt = Protokolldatei::lese(datei, erster + zeilen, &fehler);
-    }
+    const auto inhalt = Protokolldatei::lese(datei, erster + zeilen, &fehler);
     if (!inhalt) {
         m_shared.platform().messageBox(this, fehler, QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    m_erster = qMin(erster, qint64(inhalt->saetze.size()));
+    // Beyond the end (the last page asked for, or the file is shorter than
+    // when it was read last): then every record has been read, and the last
+    // page is shown.
+    if (erster >= inhalt->anzahl)
+        erster = inhalt->anzahl > 0 ? (inhalt->anzahl - 1) / zeilen * zeilen : 0;
+    m_erster = erster;
     m_anzahl = inhalt->anzahl;
     zeige(inhalt->saetze.mid(m_erster));
     zeigeBereich();

@@ -2,6 +2,7 @@
 // the leave question and the printout.
 
 #include "Ablage.h"
+#include "Druckausgabe.h"
 #include "ArbeitsProtokoll.h"
 #include "ProtokollDruck.h"
 #include "TaskTestSupport.h"
@@ -78,6 +79,7 @@ private slots:
     void leaving_data();
     void leaving();
     void printout();
+    void aTwentyTaskPrintoutGoesOnWithItsHeading();
     void withoutPrinter();
     void realPrinter();
 
@@ -357,6 +359,44 @@ void tst_ArbeitsProtokoll::printout()
     QCOMPARE(d.zeilen()[10].punkt, 12.0);
     QCOMPARE(d.zeilen()[11].punkt, 10.0);
     QCOMPARE(d.zeilen().last().punkt, 10.0);
+}
+
+// Twenty tasks fill more than a landscape page: the second page starts with
+// the table's heading again, each task stays with its rule, none is lost.
+void tst_ArbeitsProtokoll::aTwentyTaskPrintoutGoesOnWithItsHeading()
+{
+    ProtokollDaten d = beispielLauf();
+    d.aufgaben = QStringLiteral("20");
+    for (int k = 0; k < 20; ++k)
+        d.zeilen[k] = {QStringLiteral("%1 * __ = %2").arg(k + 1).arg((k + 1) * 7), QStringLiteral("richtig"), QString(),
+                       QString(), QStringLiteral("nein"), QStringLiteral("%1 Sek.").arg(k + 2)};
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("protokoll.pdf"));
+    ScriptedPlatform keinDrucker;
+    keinDrucker.pushMessageAnswer(MsgAnswer::Yes);
+    keinDrucker.pushFile(pdf);
+    QCOMPARE(Druckausgabe::drucke(keinDrucker, nullptr, ProtokollDruck::arbeitsprotokoll(d, 20),
+                                  {QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")}),
+             Druckausgabe::Ergebnis::AlsPdfGespeichert);
+    if (!EchterDruck::pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList seiten = EchterDruck::pdfSeiten(pdf);
+    QCOMPARE(seiten.size(), 2);
+    const QString kopf = QStringLiteral("Nr. Aufgabe 1.Versuch 2.Versuch 3.Versuch Hilfe Zeit");
+    const QString strich(95, QLatin1Char('_'));
+    int aufgabe = 1;
+    for (const QString& seite : seiten) {
+        const QStringList z = EchterDruck::nichtLeereZeilen(seite);
+        const qsizetype k = z.indexOf(kopf);
+        QVERIFY2(k >= 0, qPrintable(seite));
+        QCOMPARE(z.value(k + 1), strich);
+        for (qsizetype i = k + 2; i < z.size(); i += 2, ++aufgabe) {
+            QCOMPARE(z[i], QStringLiteral("%1 %1 * __ = %2 richtig nein %3 Sek.").arg(aufgabe).arg(aufgabe * 7).arg(aufgabe + 1));
+            QCOMPARE(z.value(i + 1), strich);
+        }
+    }
+    QCOMPARE(aufgabe, 21);
+    QCOMPARE(EchterDruck::nichtLeereZeilen(seiten[0]).value(0), QStringLiteral("Name: Anna Datum: 20.12.26 Modus: ÜBUNG"));
 }
 
 void tst_ArbeitsProtokoll::withoutPrinter()
