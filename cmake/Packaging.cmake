@@ -28,17 +28,28 @@ knacken; die acht besten Ergebnisse jedes Spiels werden gespeichert.
 Lehrerinnen, Lehrer und Eltern schreiben Tests und Übungen, sehen
 Arbeitsprotokolle an und drucken Arbeitsblätter mit Lösungszeilen.")
 
-# The copyright in Debian's machine-readable form and the changelog, where
-# Debian keeps them for every package.
+# The copyright in Debian's machine-readable form, the changelog and the
+# manual page, where Debian keeps them for every package (compressed without
+# a time stamp, so that the same sources give the same package).
 set(TUMAL_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/karubo-tumal")
-set(tumal_changelog "${CMAKE_BINARY_DIR}/changelog.gz")
-add_custom_command(OUTPUT "${tumal_changelog}"
-    COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh "${CMAKE_CURRENT_LIST_DIR}/debian/changelog" "${tumal_changelog}"
-    DEPENDS "${CMAKE_CURRENT_LIST_DIR}/debian/changelog"
-    COMMENT "The package's changelog" VERBATIM)
-add_custom_target(tumal_changelog ALL DEPENDS "${tumal_changelog}")
-add_dependencies(karubo-tumal tumal_changelog)
-install(FILES "${CMAKE_CURRENT_LIST_DIR}/debian/copyright" "${tumal_changelog}" DESTINATION "${TUMAL_DOC_DIR}")
+set(tumal_packaged_docs "")
+foreach(doc IN ITEMS changelog karubo-tumal.1)
+    set(gz "${CMAKE_BINARY_DIR}/debian/${doc}.gz")
+    add_custom_command(OUTPUT "${gz}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/debian"
+        COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh "${CMAKE_CURRENT_LIST_DIR}/debian/${doc}" "${gz}"
+        DEPENDS "${CMAKE_CURRENT_LIST_DIR}/debian/${doc}"
+        COMMENT "Compressing ${doc} for the package" VERBATIM)
+    list(APPEND tumal_packaged_docs "${gz}")
+endforeach()
+add_custom_target(tumal_packaged_docs ALL DEPENDS ${tumal_packaged_docs})
+add_dependencies(karubo-tumal tumal_packaged_docs)
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/debian/copyright" "${CMAKE_BINARY_DIR}/debian/changelog.gz"
+        DESTINATION "${TUMAL_DOC_DIR}")
+install(FILES "${CMAKE_BINARY_DIR}/debian/karubo-tumal.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# (CPack gives the package maintainer scripts that run ldconfig, because the
+# modules lie under /usr/lib; they are loaded by their path, so ldconfig has
+# nothing to do for them, and lintian's warning about it is harmless.)
 
 # A package without `file` or dpkg-shlibdeps would be incomplete: cpack
 # refuses to make it (PackagingCheck.cmake); configuring only warns, so

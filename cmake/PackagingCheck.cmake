@@ -11,10 +11,17 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         endif()
     endforeach()
     if(tumal_missing)
+        list(LENGTH tumal_missing n)
         list(JOIN tumal_missing " and " tumal_missing_text)
+        if(n GREATER 1)
+            set(tumal_missing_text "${tumal_missing_text} are")
+        else()
+            set(tumal_missing_text "${tumal_missing_text} is")
+        endif()
         message(FATAL_ERROR
-            "The Debian package is not made: ${tumal_missing_text} is missing, without which its "
-            "Depends would lack the libraries the program needs. Install them with "
-            "`sudo apt install file dpkg-dev` (./start.sh does) and run cpack again.")
+            "The Debian package is not made: ${tumal_missing_text} missing. cpack needs `file` to find "
+            "the program's binaries and dpkg-shlibdeps to name the libraries they need (Qt, FluidSynth, "
+            "PulseAudio, ...) in the package's Depends. Install them with `sudo apt install file dpkg-dev` "
+            "(./start.sh does) and run cpack again.")
     endif()
 endif()
