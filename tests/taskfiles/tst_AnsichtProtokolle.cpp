@@ -405,7 +405,8 @@ void tst_AnsichtProtokolle::realPrinter()
     shared.navigator().openOver(&menue, w);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("klasse.pkl"));
-    QVERIFY(writeAll(pfad, saetze(2)));
+    // The second record's task-file name fills its 20 bytes: it wraps inside its column.
+    QVERIFY(writeAll(pfad, satz(1) + protokoll("Kind2", "einmaleins-reihe.afg", 2, "2.12.26", 0, 10, 8, "\xDC" "BUNG")));
     platform.pushFile(pfad);
     control<QPushButton>(w, QStringLiteral("CmdProtOeffnen"))->click();
     control<QPushButton>(w, QStringLiteral("CmdDrucken"))->click();
@@ -416,7 +417,8 @@ void tst_AnsichtProtokolle::realPrinter()
     QCOMPARE(EchterDruck::nichtLeereZeilen(EchterDruck::pdfText(pdf)),
              (QStringList{QStringLiteral("Name Datum Datei Modus Aufgaben richtig mit Hilfe falsch"), strich,
                           QStringLiteral("Kind1 1.12.26 mal1.afg TEST 10 9 1 1"), strich,
-                          QStringLiteral("Kind2 2.12.26 mal2.afg ÜBUNG 10 8 0 2"), strich}));
+                          QStringLiteral("Kind2 2.12.26 einmaleins-reihe ÜBUNG 10 8 0 2"), QStringLiteral(".afg"),
+                          strich}));
     QFile::remove(pdf);
 }
 

@@ -80,6 +80,7 @@ private slots:
     void leaving();
     void printout();
     void aTwentyTaskPrintoutGoesOnWithItsHeading();
+    void aTwentyTaskPrintoutOnTheRealPrinter();
     void withoutPrinter();
     void realPrinter();
 
@@ -361,25 +362,21 @@ void tst_ArbeitsProtokoll::printout()
     QCOMPARE(d.zeilen().last().punkt, 10.0);
 }
 
-// Twenty tasks fill more than a landscape page: the second page starts with
-// the table's heading again, each task stays with its rule, none is lost.
-void tst_ArbeitsProtokoll::aTwentyTaskPrintoutGoesOnWithItsHeading()
+// A run of twenty tasks, each with its own numbers.
+ProtokollDaten zwanzigAufgaben()
 {
     ProtokollDaten d = beispielLauf();
     d.aufgaben = QStringLiteral("20");
     for (int k = 0; k < 20; ++k)
         d.zeilen[k] = {QStringLiteral("%1 * __ = %2").arg(k + 1).arg((k + 1) * 7), QStringLiteral("richtig"), QString(),
                        QString(), QStringLiteral("nein"), QStringLiteral("%1 Sek.").arg(k + 2)};
-    QTemporaryDir ordner;
-    const QString pdf = ordner.filePath(QStringLiteral("protokoll.pdf"));
-    ScriptedPlatform keinDrucker;
-    keinDrucker.pushMessageAnswer(MsgAnswer::Yes);
-    keinDrucker.pushFile(pdf);
-    QCOMPARE(Druckausgabe::drucke(keinDrucker, nullptr, ProtokollDruck::arbeitsprotokoll(d, 20),
-                                  {QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")}),
-             Druckausgabe::Ergebnis::AlsPdfGespeichert);
-    if (!EchterDruck::pdftotextDa())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    return d;
+}
+
+// Twenty tasks fill more than a landscape page: the second page starts with
+// the table's heading again, each task stays with its rule, none is lost.
+void pruefeZwanzigAufgaben(const QString& pdf)
+{
     const QStringList seiten = EchterDruck::pdfSeiten(pdf);
     QCOMPARE(seiten.size(), 2);
     const QString kopf = QStringLiteral("Nr. Aufgabe 1.Versuch 2.Versuch 3.Versuch Hilfe Zeit");
@@ -397,6 +394,42 @@ void tst_ArbeitsProtokoll::aTwentyTaskPrintoutGoesOnWithItsHeading()
     }
     QCOMPARE(aufgabe, 21);
     QCOMPARE(EchterDruck::nichtLeereZeilen(seiten[0]).value(0), QStringLiteral("Name: Anna Datum: 20.12.26 Modus: ÜBUNG"));
+}
+
+void tst_ArbeitsProtokoll::aTwentyTaskPrintoutGoesOnWithItsHeading()
+{
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("protokoll.pdf"));
+    ScriptedPlatform keinDrucker;
+    keinDrucker.pushMessageAnswer(MsgAnswer::Yes);
+    keinDrucker.pushFile(pdf);
+    QCOMPARE(Druckausgabe::drucke(keinDrucker, nullptr, ProtokollDruck::arbeitsprotokoll(zwanzigAufgaben(), 20),
+                                  {QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")}),
+             Druckausgabe::Ergebnis::AlsPdfGespeichert);
+    if (!EchterDruck::pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    pruefeZwanzigAufgaben(pdf);
+}
+
+void tst_ArbeitsProtokoll::aTwentyTaskPrintoutOnTheRealPrinter()
+{
+    if (EchterDruck::warteschlange().isEmpty())
+        QSKIP("no CUPS test queue (TUMAL_TEST_PRINTER is not set)");
+    if (!EchterDruck::pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    CupsPlatform platform;
+    QTemporaryDir user;
+    Shared shared(platform, QStringLiteral(TUMAL_DATA_DIR), user.path());
+    shared.anzAufgaben = 20;
+    QWidget unten;
+    auto* w = new ArbeitsProtokoll(shared, zwanzigAufgaben());
+    shared.navigator().openOver(&unten, w);
+    control<QPushButton>(w, QStringLiteral("cmdProtokollDrucken"))->click();
+    QVERIFY(platform.messages.empty());
+    const QString pdf = EchterDruck::warteAufPdf(platform.titel);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF in ") + EchterDruck::pdfOrdner()));
+    pruefeZwanzigAufgaben(pdf);
+    QFile::remove(pdf);
 }
 
 void tst_ArbeitsProtokoll::withoutPrinter()
