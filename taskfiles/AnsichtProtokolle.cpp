@@ -132,9 +132,12 @@ void AnsichtProtokolle::CmdProtOeffnen_Click()
                                          Ablage::startOrdner(m_letzteDatei, Ablage::protokollOrdner()));
     if (datei.isEmpty())
         return;
+    const bool gemeldet = m_endeGemeldet;
     m_endeGemeldet = false;
-    if (!zeigeAb(datei, 0))
+    if (!zeigeAb(datei, 0)) {
+        m_endeGemeldet = gemeldet;   // the file shown stays
         return;
+    }
     m_letzteDatei = datei;
     LblDateiName->setText(QFileInfo(datei).fileName());
 }
@@ -184,8 +187,6 @@ void AnsichtProtokolle::zeigeBereich()
     const qint64 bis = m_erster + m_gezeigt.size();
     if (m_anzahl == 0)
         LblDatensaetze->setText(QStringLiteral("Die Datei enthält keine Datensätze."));
-    else if (m_anzahl == 1)
-        LblDatensaetze->setText(QStringLiteral("Datensatz 1 von 1"));
     else if (m_gezeigt.size() == 1)
         LblDatensaetze->setText(QStringLiteral("Datensatz %1 von %2").arg(bis).arg(m_anzahl));
     else
