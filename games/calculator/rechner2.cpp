@@ -9,6 +9,7 @@
 #include "Ui.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +124,13 @@ void rechner2::baueRechner()
     Label1 = feld("Label1", QStringLiteral("="), twRect(2520, zeileOben, 375, zeileHoehe));
     labelLsg = feld("labelLsg", QString(), twRect(2895, zeileOben, 975, zeileHoehe));
     setBackground(labelLsg, kastenGrau);
+    // The missing number takes the focus and the typed digits.
+    labelZahl1->setAccessibleName(QStringLiteral("Aufgabe: erste Zahl"));
+    labelLsg->setAccessibleName(QStringLiteral("Aufgabe: Ergebnis"));
+    for (QLabel* l : {labelZahl1, labelLsg}) {
+        l->setFocusPolicy(Qt::NoFocus);
+        l->installEventFilter(this);
+    }
     auto linie = [this](const char* name, const QRect& r) {
         auto* f = new QFrame(SSPanel2);
         f->setObjectName(QLatin1String(name));
@@ -159,6 +167,7 @@ void rechner2::baueRechner()
     btnNextAufg = makeButton(SSPanel2, QStringLiteral("btnNextAufg"), QStringLiteral("NÄCHSTE AUFGABE"),
                              twRect(tastenLinks, tastenOben + 4 * reiheAbstand + 30, 2 * spalteAbstand + tasteBreite, 480));
     btnNextAufg->setFont(msSansSerif(9.75, true));
+    btnNextAufg->installEventFilter(this);
     connect(btnNextAufg, &QPushButton::clicked, this, &rechner2::btnNextAufg_Click);
 }
 
@@ -390,6 +399,79 @@ void rechner2::btnEingabe_Click()
     aktualisiere();
 }
 
+// --- the keyboard ------------------------------------------------------------------
+
+bool rechner2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return GameWindow::eventFilter(watched, event);
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (watched == btnNextAufg) {
+        if (!enter)
+            return GameWindow::eventFilter(watched, event);
+        // a held Enter does not run through the next tasks
+        if (!taste->isAutoRepeat())
+            btnNextAufg->click();
+        return true;
+    }
+    if (watched == labelZahl1 || watched == labelLsg)
+        return tasteInAufgabenzeile(taste);
+    return GameWindow::eventFilter(watched, event);
+}
+
+bool rechner2::tasteInAufgabenzeile(const QKeyEvent* taste)
+{
+    const int k = taste->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        if (btnCalc[0]->isEnabled())
+            btnCalc_Click(k - Qt::Key_0);
+        return true;
+    }
+    switch (k) {
+    case Qt::Key_Backspace:
+        if (m_runde.rueckschritt())
+            aktualisiere();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // a held Enter answers once
+        if (!taste->isAutoRepeat() && btnEingabe->isEnabled())
+            btnEingabe_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QLabel* rechner2::eingabeFeld() const
+{
+    const std::optional<RechenAufgabe>& a = m_runde.aufgabe();
+    if (!a)
+        return nullptr;
+    return a->aufgabenForm == AufgabenForm::TypA ? labelZahl1 : labelLsg;
+}
+
+void rechner2::folgeMitDemFokus()
+{
+    // The focus goes where the child works next, once each time the round
+    // moves on, so that Space can never reach ENDE by chance.
+    const RechnerZustand z = m_runde.zustand();
+    if (m_fokusZustand == z)
+        return;
+    m_fokusZustand = z;
+    QWidget* ziel = nullptr;
+    switch (z) {
+    case RechnerZustand::WartetAufStart: ziel = btnStart; break;
+    case RechnerZustand::AufgabeOffen: ziel = eingabeFeld(); break;
+    case RechnerZustand::HilfeOffen: return;   // the help layout says where
+    case RechnerZustand::AufgabeFertig: ziel = btnNextAufg; break;
+    case RechnerZustand::RundeZuEnde: ziel = btnNocheinmal; break;
+    }
+    if (ziel && ziel->isEnabled())
+        ziel->setFocus();
+}
+
 // --- the help ----------------------------------------------------------------------
 
 QLineEdit* rechner2::hilfeBox(int zeile) const
@@ -507,6 +589,7 @@ void rechner2::aktualisiere()
     zeigeErgebnisfelder();
     LabelAnzAufg->setText(m_runde.zaehler());
     labelPunkte->setText(m_runde.punkteText());
+    folgeMitDemFokus();
 }
 
 void rechner2::zeigeAufgabenzeile()
@@ -523,6 +606,8 @@ void rechner2::zeigeAufgabenzeile()
     setBackground(labelLsg, kastenGrau);
     LinieA->setVisible(typA);
     LinieB->setVisible(typB);
+    labelZahl1->setFocusPolicy(typA ? Qt::StrongFocus : Qt::NoFocus);
+    labelLsg->setFocusPolicy(typB ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void rechner2::zeigeErgebnisfelder()
