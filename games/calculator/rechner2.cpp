@@ -28,6 +28,14 @@ constexpr double knopfX = 8160, knopfBreite = 1185;
 constexpr double kastenGroesse = 285;   // a result box
 constexpr double kastenAbstand = 315;
 constexpr double hilfeZeilenHoehe = 390;
+// A help row, left to right: first number, sign, second number, "=",
+// result. The boxes are wide enough for the largest numbers of any task
+// (1000 : 100, 10 * 100 = 1000) in their font.
+constexpr double hilfeLinks = 30;
+constexpr double zahlBreite = 540;       // TBzahl1, hilfeLsg: up to four digits
+constexpr double zeichenBreite = 225;    // Lop, Gleich
+constexpr double zweiteBreite = 450;     // TBzweiteZahl: up to 100
+constexpr double hilfeSchrift = 9;
 
 const QColor& fensterGrau = Colour::windowGrey;
 const QColor& kastenGrau = Colour::windowGrey;   // result boxes, labelLsg, the task's row in a row table
@@ -231,7 +239,7 @@ void rechner2::baueHilfe()
         b->setObjectName(name);
         b->setGeometry(r);
         b->setAlignment(a);
-        b->setFont(msSansSerif(9.75, true));
+        b->setFont(msSansSerif(hilfeSchrift, true));
         b->setPalette(m_boxPalette);
         return b;
     };
@@ -245,11 +253,25 @@ void rechner2::baueHilfe()
         const double oben = 45 + hilfeZeilenHoehe * i + (i >= 5 ? 60 : 0);
         const double h = hilfeZeilenHoehe - 45;
         const size_t k = size_t(i);
-        TBzahl1[k] = box(arrayName(QStringLiteral("TBzahl1"), i), twRect(60, oben, 480, h), Qt::AlignCenter);
-        Lop[k] = zeichen(arrayName(QStringLiteral("Lop"), i), QStringLiteral("*"), twRect(540, oben - 30, 270, h + 30));
-        TBzweiteZahl[k] = box(arrayName(QStringLiteral("TBzweiteZahl"), i), twRect(810, oben, 420, h), Qt::AlignCenter);
-        Gleich[k] = zeichen(arrayName(QStringLiteral("Gleich"), i), QStringLiteral("="), twRect(1230, oben - 30, 270, h + 30));
-        hilfeLsg[k] = box(arrayName(QStringLiteral("hilfeLsg"), i), twRect(1500, oben, 480, h), Qt::AlignRight | Qt::AlignVCenter);
+        double x = hilfeLinks;
+        auto spalte = [&x](double breite) {
+            const double links = x;
+            x += breite;
+            return links;
+        };
+        TBzahl1[k] = box(arrayName(QStringLiteral("TBzahl1"), i), twRect(spalte(zahlBreite), oben, zahlBreite, h),
+                         Qt::AlignCenter);
+        Lop[k] = zeichen(arrayName(QStringLiteral("Lop"), i), QStringLiteral("*"),
+                         twRect(spalte(zeichenBreite), oben - 30, zeichenBreite, h + 30));
+        TBzweiteZahl[k] = box(arrayName(QStringLiteral("TBzweiteZahl"), i),
+                              twRect(spalte(zweiteBreite), oben, zweiteBreite, h), Qt::AlignCenter);
+        Gleich[k] = zeichen(arrayName(QStringLiteral("Gleich"), i), QStringLiteral("="),
+                            twRect(spalte(zeichenBreite), oben - 30, zeichenBreite, h + 30));
+        hilfeLsg[k] = box(arrayName(QStringLiteral("hilfeLsg"), i), twRect(spalte(zahlBreite), oben, zahlBreite, h),
+                          Qt::AlignRight | Qt::AlignVCenter);
+        // an entry takes as many digits as the largest answer has
+        TBzahl1[k]->setMaxLength(RechnerRunde::eingabeStellen);
+        hilfeLsg[k]->setMaxLength(RechnerRunde::eingabeStellen);
         const QString zeile = QStringLiteral("Hilfsaufgabe %1: ").arg(i + 1);
         TBzahl1[k]->setAccessibleName(zeile + QStringLiteral("erste Zahl"));
         TBzweiteZahl[k]->setAccessibleName(zeile + QStringLiteral("zweite Zahl"));
@@ -259,7 +281,8 @@ void rechner2::baueHilfe()
     }
     Trennlinie = new QFrame(contHilfsaufgaben);
     Trennlinie->setObjectName(QStringLiteral("Trennlinie"));
-    Trennlinie->setGeometry(QRect(tw(60), tw(45 + hilfeZeilenHoehe * 5 + 15), tw(1905), 2));
+    Trennlinie->setGeometry(QRect(tw(hilfeLinks), tw(45 + hilfeZeilenHoehe * 5 + 15),
+                                  tw(2 * zahlBreite + 2 * zeichenBreite + zweiteBreite), 2));
     setBackground(Trennlinie, Qt::black);
     Trennlinie->hide();
 }
