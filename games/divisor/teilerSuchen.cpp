@@ -63,7 +63,8 @@ void umbrechenWennZuBreit(QPushButton* b)
     b->setText(text.left(blank) + u'\n' + text.mid(blank + 1));
 }
 
-const Druckausgabe::Bezeichnung protokollBezeichnung{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")};
+const Druckausgabe::Bezeichnung protokollBezeichnung{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
+                                                     Druckausgabe::Anrede::Du};
 
 } // namespace
 
