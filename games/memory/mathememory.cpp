@@ -77,7 +77,8 @@ mathememory::mathememory(Shared& shared, QWidget* parent)
     loadStep();
     btnSound->setText(QStringLiteral("SOUND=AN"));   // this game's caption before the first click
     zeige();
-    meldeFehlendeBilder();
+    // over the window, once it is on the screen
+    QTimer::singleShot(0, this, &mathememory::meldeFehlendeBilder);
 }
 
 mathememory::~mathememory() = default;

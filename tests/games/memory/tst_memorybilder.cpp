@@ -61,6 +61,7 @@ private slots:
     {
         Ordner o({});
         mathememory w(o.shared);
+        QCoreApplication::processEvents();
         QVERIFY(o.platform.messages.empty());
     }
 
@@ -94,6 +95,8 @@ private slots:
         const QtMessageHandler vorher = qInstallMessageHandler(sammle);
         {
             mathememory w(o.shared);
+            QVERIFY(o.platform.messages.empty());   // not before the window is up
+            QCoreApplication::processEvents();
             qInstallMessageHandler(vorher);
             QCOMPARE(o.platform.messages.size(), size_t(1));
             const ScriptedPlatform::MessageCall& m = o.platform.messages[0];
