@@ -186,9 +186,9 @@ private slots:
         QCOMPARE(f.w->runde().anzahlSofort(), qint16(1));
     }
 
-    // The largest numbers of every generator fit their boxes whole: the
-    // task row, every help row, and an entry of as many digits as the
-    // entry boxes take.
+    // The largest numbers of each of the fourteen generators fit their boxes
+    // whole: the task row, every help row, and an entry of as many digits as
+    // the entry boxes take.
     void groessteZahlenPassen_data()
     {
         QTest::addColumn<QString>("typ");
@@ -214,6 +214,12 @@ private slots:
             << "ReiheDiviTyp1" << 90 << QList<double>{bruch(10, 11)} << "|:|90|10" << "geteiltA_90";
         QTest::newRow("900 : 90, division help B")
             << "ReiheDiviTyp2" << 90 << QList<double>{bruch(10, 11)} << "900|:|90|" << "geteiltB_90";
+        QTest::newRow("__ * 10 = 100, row table A")
+            << "Multi1x1Typ1" << 0 << QList<double>{bruch(9, 10), bruch(9, 10)} << "|*|10|100" << "reihentabelleA_10";
+        QTest::newRow("__ : 10 = 10, division help A")
+            << "Divi1x1Typ1" << 0 << QList<double>{bruch(10, 11), bruch(9, 10)} << "|:|10|10" << "geteiltA_10";
+        QTest::newRow("100 : 10, division help B")
+            << "Divi1x1Typ2" << 0 << QList<double>{bruch(10, 11), bruch(9, 10)} << "100|:|10|" << "geteiltB_10";
         QTest::newRow("10 * 10, row table B")
             << "Multi1x1Typ2" << 0 << QList<double>{bruch(10, 11), bruch(9, 10)} << "10|*|10|" << "reihentabelleB_10";
         QTest::newRow("200 : 10, division split")
