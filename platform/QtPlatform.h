@@ -17,7 +17,8 @@ public:
     ~QtPlatform() override;
 
     MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                         MsgButtons buttons, MsgIcon icon) override;
+                         MsgButtons buttons, MsgIcon icon,
+                         std::optional<MsgAnswer> defaultButton = std::nullopt) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,

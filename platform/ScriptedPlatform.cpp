@@ -4,9 +4,9 @@
 #include <QPrinter>
 
 MsgAnswer ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title,
-                                       MsgButtons buttons, MsgIcon icon)
+                                       MsgButtons buttons, MsgIcon icon, std::optional<MsgAnswer> defaultButton)
 {
-    messages.push_back({text, title, buttons, icon});
+    messages.push_back({text, title, buttons, icon, defaultButton});
     if (!messageAnswers.empty()) {
         const MsgAnswer a = messageAnswers.front();
         messageAnswers.pop_front();

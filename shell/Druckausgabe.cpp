@@ -173,8 +173,8 @@ QString Druckausgabe::keinDruckerText(const Bezeichnung& was)
 
 QString Druckausgabe::pdfFrageText(const Bezeichnung& was)
 {
-    return QStringLiteral("Möchten Sie ") + was.mitArtikel
-        + QStringLiteral(" stattdessen als PDF-Datei speichern?");
+    const QString frage = was.anrede == Anrede::Du ? QStringLiteral("Möchtest du ") : QStringLiteral("Möchten Sie ");
+    return frage + was.mitArtikel + QStringLiteral(" stattdessen als PDF-Datei speichern?");
 }
 
 QString Druckausgabe::keinDruckerFrage(const Bezeichnung& was)

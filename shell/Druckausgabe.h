@@ -23,13 +23,18 @@ public:
         NichtGedruckt,      // no printer and no PDF (declined, cancelled or failed)
     };
 
+    // Who the messages speak to: a child is spoken to as "du" (the games'
+    // protocols), a teacher or parent as "Sie" (worksheets, work protocols).
+    enum class Anrede { Sie, Du };
+
     // What is printed, in the words of the messages: the name of the
     // document ("Aufgabenblatt", "Protokoll"), which is also the job's name
-    // and the PDF file offered, and the name with its article in the
-    // accusative ("das Aufgabenblatt").
+    // and the PDF file offered, the name with its article in the
+    // accusative ("das Aufgabenblatt"), and who is asked.
     struct Bezeichnung {
         QString name;
         QString mitArtikel;
+        Anrede anrede = Anrede::Sie;
     };
 
     // The printer font at a size in points.

@@ -159,9 +159,10 @@ bool GameWindow::offerSafe()
 
 bool GameWindow::confirmEnd(Shared& shared, QWidget* parent)
 {
+    // No is the default: a stray Enter or Space must not end the game
     return shared.platform().messageBox(parent, QStringLiteral("Willst du das Spiel wirklich beenden?"),
                                         QStringLiteral("ACHTUNG!"), MsgButtons::YesNo,
-                                        MsgIcon::Question)
+                                        MsgIcon::Question, MsgAnswer::No)
         == MsgAnswer::Yes;
 }
 

@@ -33,7 +33,8 @@ public:
     static QString playerDisplayName(const QString& name);
 
     // "Willst du das Spiel wirklich beenden?" titled "ACHTUNG!", Yes and No
-    // with the question icon (also the main menu's end question); true on Yes.
+    // with the question icon, No the default (also the main menu's end
+    // question); true on Yes.
     static bool confirmEnd(Shared& shared, QWidget* parent);
 
     // The whole text in the label: the label's font gets smaller (down to

@@ -290,9 +290,10 @@ bool ArbeitsProtokoll::darfGehen()
 {
     if (m_gespeichert)
         return true;
+    // Cancel is the default: a stray Enter must not throw the run's protocol away
     const MsgAnswer a = m_shared.platform().messageBox(
         this, QStringLiteral("Das Protokoll wird nicht gespeichert. Die Protokolldaten gehen verloren."),
-        titelAchtung, MsgButtons::OkCancel, MsgIcon::Stop);
+        titelAchtung, MsgButtons::OkCancel, MsgIcon::Stop, MsgAnswer::Cancel);
     return a == MsgAnswer::Ok;
 }
 

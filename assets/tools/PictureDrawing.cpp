@@ -1,5 +1,6 @@
 #include "PictureDrawing.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QResource>
 #include <QtEndian>
@@ -71,10 +72,14 @@ QImage readPrerendered(const QString& path)
 
 QImage readImage(const QString& path, const char* format)
 {
-    QImageReader reader(path, format);
+    // opened here: a reader given a file that cannot be opened complains
+    // once for every read its format handler tries
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QImage(path) : image;
+    return reader.read();
 }
 
 } // namespace PictureDrawing

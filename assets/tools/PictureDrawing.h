@@ -27,9 +27,9 @@ QImage fromPixels(const QByteArray& data);
 QImage readPrerendered(const QString& path);
 
 // An image file in one of Qt's built-in formats ("png", "bmp"), read with
-// that reader: asking the image plugins which of them knows the data would
-// load every one of them. Only a file that is not in that format after all
-// goes through Qt's detection.
+// that reader only: asking the image plugins which of them knows the data
+// would load every one of them. A file that is missing or not in that format
+// gives a null image.
 QImage readImage(const QString& path, const char* format);
 
 } // namespace PictureDrawing

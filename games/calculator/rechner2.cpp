@@ -9,6 +9,7 @@
 #include "Ui.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,14 @@ constexpr double knopfX = 8160, knopfBreite = 1185;
 constexpr double kastenGroesse = 285;   // a result box
 constexpr double kastenAbstand = 315;
 constexpr double hilfeZeilenHoehe = 390;
+// A help row, left to right: first number, sign, second number, "=",
+// result. The boxes are wide enough for the largest numbers of any task
+// (1000 : 100, 10 * 100 = 1000) in their font.
+constexpr double hilfeLinks = 30;
+constexpr double zahlBreite = 540;       // TBzahl1, hilfeLsg: up to four digits
+constexpr double zeichenBreite = 225;    // Lop, Gleich
+constexpr double zweiteBreite = 450;     // TBzweiteZahl: up to 100
+constexpr double hilfeSchrift = 9;
 
 const QColor& fensterGrau = Colour::windowGrey;
 const QColor& kastenGrau = Colour::windowGrey;   // result boxes, labelLsg, the task's row in a row table
@@ -123,6 +132,13 @@ void rechner2::baueRechner()
     Label1 = feld("Label1", QStringLiteral("="), twRect(2520, zeileOben, 375, zeileHoehe));
     labelLsg = feld("labelLsg", QString(), twRect(2895, zeileOben, 975, zeileHoehe));
     setBackground(labelLsg, kastenGrau);
+    // The missing number takes the focus and the typed digits.
+    labelZahl1->setAccessibleName(QStringLiteral("Aufgabe: erste Zahl"));
+    labelLsg->setAccessibleName(QStringLiteral("Aufgabe: Ergebnis"));
+    for (QLabel* l : {labelZahl1, labelLsg}) {
+        l->setFocusPolicy(Qt::NoFocus);
+        l->installEventFilter(this);
+    }
     auto linie = [this](const char* name, const QRect& r) {
         auto* f = new QFrame(SSPanel2);
         f->setObjectName(QLatin1String(name));
@@ -159,6 +175,7 @@ void rechner2::baueRechner()
     btnNextAufg = makeButton(SSPanel2, QStringLiteral("btnNextAufg"), QStringLiteral("NÄCHSTE AUFGABE"),
                              twRect(tastenLinks, tastenOben + 4 * reiheAbstand + 30, 2 * spalteAbstand + tasteBreite, 480));
     btnNextAufg->setFont(msSansSerif(9.75, true));
+    btnNextAufg->installEventFilter(this);
     connect(btnNextAufg, &QPushButton::clicked, this, &rechner2::btnNextAufg_Click);
 }
 
@@ -222,7 +239,7 @@ void rechner2::baueHilfe()
         b->setObjectName(name);
         b->setGeometry(r);
         b->setAlignment(a);
-        b->setFont(msSansSerif(9.75, true));
+        b->setFont(msSansSerif(hilfeSchrift, true));
         b->setPalette(m_boxPalette);
         return b;
     };
@@ -236,11 +253,25 @@ void rechner2::baueHilfe()
         const double oben = 45 + hilfeZeilenHoehe * i + (i >= 5 ? 60 : 0);
         const double h = hilfeZeilenHoehe - 45;
         const size_t k = size_t(i);
-        TBzahl1[k] = box(arrayName(QStringLiteral("TBzahl1"), i), twRect(60, oben, 480, h), Qt::AlignCenter);
-        Lop[k] = zeichen(arrayName(QStringLiteral("Lop"), i), QStringLiteral("*"), twRect(540, oben - 30, 270, h + 30));
-        TBzweiteZahl[k] = box(arrayName(QStringLiteral("TBzweiteZahl"), i), twRect(810, oben, 420, h), Qt::AlignCenter);
-        Gleich[k] = zeichen(arrayName(QStringLiteral("Gleich"), i), QStringLiteral("="), twRect(1230, oben - 30, 270, h + 30));
-        hilfeLsg[k] = box(arrayName(QStringLiteral("hilfeLsg"), i), twRect(1500, oben, 480, h), Qt::AlignRight | Qt::AlignVCenter);
+        double x = hilfeLinks;
+        auto spalte = [&x](double breite) {
+            const double links = x;
+            x += breite;
+            return links;
+        };
+        TBzahl1[k] = box(arrayName(QStringLiteral("TBzahl1"), i), twRect(spalte(zahlBreite), oben, zahlBreite, h),
+                         Qt::AlignCenter);
+        Lop[k] = zeichen(arrayName(QStringLiteral("Lop"), i), QStringLiteral("*"),
+                         twRect(spalte(zeichenBreite), oben - 30, zeichenBreite, h + 30));
+        TBzweiteZahl[k] = box(arrayName(QStringLiteral("TBzweiteZahl"), i),
+                              twRect(spalte(zweiteBreite), oben, zweiteBreite, h), Qt::AlignCenter);
+        Gleich[k] = zeichen(arrayName(QStringLiteral("Gleich"), i), QStringLiteral("="),
+                            twRect(spalte(zeichenBreite), oben - 30, zeichenBreite, h + 30));
+        hilfeLsg[k] = box(arrayName(QStringLiteral("hilfeLsg"), i), twRect(spalte(zahlBreite), oben, zahlBreite, h),
+                          Qt::AlignRight | Qt::AlignVCenter);
+        // an entry takes as many digits as the largest answer has
+        TBzahl1[k]->setMaxLength(RechnerRunde::eingabeStellen);
+        hilfeLsg[k]->setMaxLength(RechnerRunde::eingabeStellen);
         const QString zeile = QStringLiteral("Hilfsaufgabe %1: ").arg(i + 1);
         TBzahl1[k]->setAccessibleName(zeile + QStringLiteral("erste Zahl"));
         TBzweiteZahl[k]->setAccessibleName(zeile + QStringLiteral("zweite Zahl"));
@@ -250,7 +281,8 @@ void rechner2::baueHilfe()
     }
     Trennlinie = new QFrame(contHilfsaufgaben);
     Trennlinie->setObjectName(QStringLiteral("Trennlinie"));
-    Trennlinie->setGeometry(QRect(tw(60), tw(45 + hilfeZeilenHoehe * 5 + 15), tw(1905), 2));
+    Trennlinie->setGeometry(QRect(tw(hilfeLinks), tw(45 + hilfeZeilenHoehe * 5 + 15),
+                                  tw(2 * zahlBreite + 2 * zeichenBreite + zweiteBreite), 2));
     setBackground(Trennlinie, Qt::black);
     Trennlinie->hide();
 }
@@ -390,6 +422,79 @@ void rechner2::btnEingabe_Click()
     aktualisiere();
 }
 
+// --- the keyboard ------------------------------------------------------------------
+
+bool rechner2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return GameWindow::eventFilter(watched, event);
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (watched == btnNextAufg) {
+        if (!enter)
+            return GameWindow::eventFilter(watched, event);
+        // a held Enter does not run through the next tasks
+        if (!taste->isAutoRepeat())
+            btnNextAufg->click();
+        return true;
+    }
+    if (watched == labelZahl1 || watched == labelLsg)
+        return tasteInAufgabenzeile(taste);
+    return GameWindow::eventFilter(watched, event);
+}
+
+bool rechner2::tasteInAufgabenzeile(const QKeyEvent* taste)
+{
+    const int k = taste->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        if (btnCalc[0]->isEnabled())
+            btnCalc_Click(k - Qt::Key_0);
+        return true;
+    }
+    switch (k) {
+    case Qt::Key_Backspace:
+        if (m_runde.rueckschritt())
+            aktualisiere();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // a held Enter answers once
+        if (!taste->isAutoRepeat() && btnEingabe->isEnabled())
+            btnEingabe_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QLabel* rechner2::eingabeFeld() const
+{
+    const std::optional<RechenAufgabe>& a = m_runde.aufgabe();
+    if (!a)
+        return nullptr;
+    return a->aufgabenForm == AufgabenForm::TypA ? labelZahl1 : labelLsg;
+}
+
+void rechner2::folgeMitDemFokus()
+{
+    // The focus goes where the child works next, once each time the round
+    // moves on, so that Space can never reach ENDE by chance.
+    const RechnerZustand z = m_runde.zustand();
+    if (m_fokusZustand == z)
+        return;
+    m_fokusZustand = z;
+    QWidget* ziel = nullptr;
+    switch (z) {
+    case RechnerZustand::WartetAufStart: ziel = btnStart; break;
+    case RechnerZustand::AufgabeOffen: ziel = eingabeFeld(); break;
+    case RechnerZustand::HilfeOffen: return;   // the help layout says where
+    case RechnerZustand::AufgabeFertig: ziel = btnNextAufg; break;
+    case RechnerZustand::RundeZuEnde: ziel = btnNocheinmal; break;
+    }
+    if (ziel && ziel->isEnabled())
+        ziel->setFocus();
+}
+
 // --- the help ----------------------------------------------------------------------
 
 QLineEdit* rechner2::hilfeBox(int zeile) const
@@ -507,6 +612,7 @@ void rechner2::aktualisiere()
     zeigeErgebnisfelder();
     LabelAnzAufg->setText(m_runde.zaehler());
     labelPunkte->setText(m_runde.punkteText());
+    folgeMitDemFokus();
 }
 
 void rechner2::zeigeAufgabenzeile()
@@ -523,6 +629,8 @@ void rechner2::zeigeAufgabenzeile()
     setBackground(labelLsg, kastenGrau);
     LinieA->setVisible(typA);
     LinieB->setVisible(typB);
+    labelZahl1->setFocusPolicy(typA ? Qt::StrongFocus : Qt::NoFocus);
+    labelLsg->setFocusPolicy(typB ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void rechner2::zeigeErgebnisfelder()

@@ -6,8 +6,10 @@
 
 #include <QPalette>
 #include <array>
+#include <optional>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +44,9 @@ public slots:
 
 protected:
     void endGame() override;
+    // The keyboard of the task row: digits, Backspace and Enter in the
+    // missing field; Enter on NÄCHSTE AUFGABE.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void baueFenster();
@@ -53,6 +58,9 @@ private:
 
     void zeigeHilfsaufgaben();
     void aktualisiere();
+    void folgeMitDemFokus();
+    QLabel* eingabeFeld() const;
+    bool tasteInAufgabenzeile(const QKeyEvent* taste);
     void zeigeAufgabenzeile();
     void zeigeErgebnisfelder();
     void zeigeCowboy(bool pfeift);
@@ -108,4 +116,6 @@ private:
     QPushButton* btnHilfe = nullptr;
 
     QPalette m_boxPalette;
+    // The state the keyboard focus was last put in place for.
+    std::optional<RechnerZustand> m_fokusZustand;
 };

@@ -10,9 +10,12 @@
 #include "Ui.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,11 @@
 #include <QToolButton>
 
 namespace {
+
+// The pictures the game shows, from the data folder.
+const QString bildDateien[] = {QStringLiteral("karte.bmp"), QStringLiteral("karte_ge.bmp"),
+                               QStringLiteral("karte_le.bmp"), QStringLiteral("cowboy.bmp"),
+                               QStringLiteral("cowboy2.bmp")};
 
 // The window's layout in twips: the cards on the left, five columns of four;
 // the host, the players and the buttons on the right.
@@ -69,6 +77,8 @@ mathememory::mathememory(Shared& shared, QWidget* parent)
     loadStep();
     btnSound->setText(QStringLiteral("SOUND=AN"));   // this game's caption before the first click
     zeige();
+    // over the window, once it is on the screen
+    QTimer::singleShot(0, this, &mathememory::meldeFehlendeBilder);
 }
 
 mathememory::~mathememory() = default;
@@ -323,6 +333,38 @@ QPixmap mathememory::bild(const QString& datei, const QSize& groesse) const
     QPixmap pm = QPixmap::fromImage(image.scaled(groesse * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     return pm;
+}
+
+void mathememory::meldeFehlendeBilder()
+{
+    // Without its pictures the game shows no cards: one message says which
+    // are missing and where they belong.
+    QStringList fehlen;
+    QStringList unlesbar;
+    for (const QString& datei : bildDateien) {
+        QFile bild(m_shared.dataFile(datei));
+        if (!bild.exists()) {
+            fehlen << datei;
+            continue;
+        }
+        QImageReader leser(&bild, "bmp");
+        leser.setAutoDetectImageFormat(false);
+        if (!bild.open(QIODevice::ReadOnly) || !leser.canRead())
+            unlesbar << datei;
+    }
+    if (fehlen.isEmpty() && unlesbar.isEmpty())
+        return;
+    const QString ordner = QDir::toNativeSeparators(m_shared.dataFolder());
+    QStringList zeilen;
+    if (!fehlen.isEmpty())
+        zeilen << QStringLiteral("Im Ordner „%1“ fehlen Bilder des Memory-Spiels: %2.")
+                      .arg(ordner, fehlen.join(QStringLiteral(", ")));
+    if (!unlesbar.isEmpty())
+        zeilen << QStringLiteral("Im Ordner „%1“ lassen sich Bilder des Memory-Spiels nicht lesen: %2.")
+                      .arg(ordner, unlesbar.join(QStringLiteral(", ")));
+    zeilen << QString() << QStringLiteral("Ohne diese Bilder kann das Memory nicht richtig gespielt werden.");
+    m_shared.platform().messageBox(this, zeilen.join(u'\n'), QStringLiteral("Achtung!"), MsgButtons::Ok,
+                                   MsgIcon::Exclamation);
 }
 
 // --- settings ------------------------------------------------------------------------------

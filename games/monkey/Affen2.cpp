@@ -344,6 +344,8 @@ void Affen2::baueKnoepfe()
     cmdHilfe->setFocusPolicy(Qt::NoFocus);   // the keyboard stays in the answer box
 
     connect(cmdNaechsteFuetterung, &QToolButton::clicked, this, &Affen2::cmdNaechsteFuetterung_Click);
+    // Enter goes on to the next feeding, as it answered every box and message before
+    cmdNaechsteFuetterung->installEventFilter(this);
     connect(cmdStart, &QToolButton::clicked, this, &Affen2::cmdStart_Click);
     connect(cmdNochEinmal, &QToolButton::clicked, this, &Affen2::cmdNochEinmal_Click);
     connect(cmdNaechster, &QToolButton::clicked, this, &Affen2::cmdNaechster_Click);
@@ -418,6 +420,10 @@ bool Affen2::eventFilter(QObject* watched, QEvent* event)
     // cost a second wrong answer.
     if (taste->isAutoRepeat())
         return true;
+    if (watched == cmdNaechsteFuetterung) {
+        cmdNaechsteFuetterung->click();   // nothing while it is disabled
+        return true;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return QWidget::eventFilter(watched, event);   // "OK" takes Enter itself

@@ -115,8 +115,8 @@ public:
     bool bananeInKiste(int platz) const;          // 0 .. bananenPlaetze - 1
     int bananenBeiAffe(int affe) const;           // 0 .. affenMax - 1
     bool affeSichtbar(int affe) const { return affe >= 0 && affe < m_sichtbareAffen; }
-    // The monkeys are happy once every one of them holds its fair share;
-    // until then they wait.
+    // The monkeys are happy once every one of them holds its fair share
+    // (with remainder: and the remainder given is right); until then they wait.
     bool affeZufrieden(int affe) const;
 
 private:

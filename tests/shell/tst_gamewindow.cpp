@@ -341,6 +341,7 @@ void tst_gamewindow::endQuestion()
     QCOMPARE(m.title, QStringLiteral("ACHTUNG!"));
     QCOMPARE(m.buttons, MsgButtons::YesNo);
     QCOMPARE(m.icon, MsgIcon::Question);
+    QVERIFY(m.defaultButton == MsgAnswer::No);   // a stray Enter keeps the game
     env.settle();
     QCOMPARE(env.nav().currentName(), ja ? QStringLiteral("tumalStart") : QStringLiteral("elefanten"));
     QCOMPARE(env.shared.spielerName, ja ? QString() : QStringLiteral("Lena"));

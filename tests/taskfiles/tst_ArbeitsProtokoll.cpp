@@ -320,6 +320,7 @@ void tst_ArbeitsProtokoll::leaving()
         QCOMPARE(m.title, QStringLiteral("Achtung!"));
         QCOMPARE(m.buttons, MsgButtons::OkCancel);
         QCOMPARE(m.icon, MsgIcon::Stop);
+        QVERIFY(m.defaultButton == MsgAnswer::Cancel);   // Enter keeps the protocol
     }
     QCOMPARE(!p.offen(), zu);
 }

@@ -78,6 +78,8 @@ private slots:
     void filesItRefuses();
     void exercise();
     void exerciseSolvedAfterThreeWrong();
+    void retryReplacesTheWrongAnswer_data();
+    void retryReplacesTheWrongAnswer();
     void testMode();
     void secondsPerTask();
     void theEnd();
@@ -306,6 +308,44 @@ void tst_rechnen::exerciseSolvedAfterThreeWrong()
     QCOMPARE(r.w()->lauf()->protokoll().zeilen[1].versuch1, QStringLiteral("richtig"));
 }
 
+void tst_rechnen::retryReplacesTheWrongAnswer_data()
+{
+    QTest::addColumn<QStringList>("vorher");   // typed and confirmed with Enter, one by one
+    QTest::addColumn<bool>("hilfe");           // LÖSUNGSHILFE clicked before the retry
+    QTest::addColumn<QString>("stehtDa");      // the selected wrong answer
+    QTest::newRow("after the first wrong answer") << QStringList{QStringLiteral("4")} << false << QStringLiteral("4");
+    QTest::newRow("after the second") << QStringList{QStringLiteral("4"), QStringLiteral("68")} << false
+                                      << QStringLiteral("68");
+    QTest::newRow("after asking for help") << QStringList{QStringLiteral("5")} << true << QStringLiteral("5");
+}
+
+// The wrong answer stays in its box, selected: what the child types next
+// replaces it ("2", not "42").
+void tst_rechnen::retryReplacesTheWrongAnswer()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(bool, hilfe);
+    QFETCH(QString, stehtDa);
+    Runner r;
+    r.oeffne(dreiAufgaben);   // 6 : __ = 3, with a help text
+    QLineEdit* e = r.box("TBzweiteZahl", 0);
+    for (const QString& falsch : vorher) {
+        QCOMPARE(r.w()->focusWidget(), e);
+        QTest::keyClicks(e, falsch);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    if (hilfe)
+        r.knopf("cmdHilfeAnfordern")->click();
+    QCOMPARE(r.w()->focusWidget(), e);
+    QCOMPARE(e->text(), stehtDa);
+    QCOMPARE(e->selectedText(), stehtDa);
+    QTest::keyClicks(e, QStringLiteral("2"));
+    QCOMPARE(e->text(), QStringLiteral("2"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QVERIFY(!e->isEnabled());
+    QCOMPARE(r.w()->lauf()->protokoll().zeilen[0].versuch1, QStringLiteral("6:") + vorher[0] + QStringLiteral(" = 3"));
+}
+
 void tst_rechnen::testMode()
 {
     Runner r;
@@ -379,13 +419,16 @@ void tst_rechnen::leaving_data()
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QString>("frage");      // "" for none
     QTest::addColumn<bool>("verlassen");
+    QTest::addColumn<bool>("neinVorgegeben");   // Enter answers No
     const QString nochNicht = QStringLiteral("Du hast noch nicht alle Aufgaben gerechnet. Möchtest du trotzdem aufhören?");
-    QTest::newRow("before a file is opened") << -1 << false << int(MsgAnswer::Yes) << QString() << true;
-    QTest::newRow("in the middle, No") << 1 << false << int(MsgAnswer::No) << nochNicht << false;
-    QTest::newRow("in the middle, Yes") << 1 << false << int(MsgAnswer::Yes) << nochNicht << true;
-    QTest::newRow("finished, protocol seen") << 3 << true << int(MsgAnswer::Yes) << QString() << true;
+    QTest::newRow("before a file is opened") << -1 << false << int(MsgAnswer::Yes) << QString() << true << false;
+    QTest::newRow("in the middle, No") << 1 << false << int(MsgAnswer::No) << nochNicht << false << true;
+    QTest::newRow("in the middle, Yes") << 1 << false << int(MsgAnswer::Yes) << nochNicht << true << true;
+    QTest::newRow("finished, protocol seen") << 3 << true << int(MsgAnswer::Yes) << QString() << true << false;
+    // Yes keeps the run's protocol here, so Yes stays the default
     QTest::newRow("finished, protocol not wanted")
-        << 3 << false << int(MsgAnswer::No) << QStringLiteral("Soll das Protokoll der Übung gespeichert werden?") << true;
+        << 3 << false << int(MsgAnswer::No) << QStringLiteral("Soll das Protokoll der Übung gespeichert werden?") << true
+        << false;
 }
 
 void tst_rechnen::leaving()
@@ -395,6 +438,7 @@ void tst_rechnen::leaving()
     QFETCH(int, antwort);
     QFETCH(QString, frage);
     QFETCH(bool, verlassen);
+    QFETCH(bool, neinVorgegeben);
     for (bool schliessfeld : {false, true}) {
         Runner r;
         r.env.shared.anzAufgaben = 5;   // left by another activity
@@ -421,6 +465,7 @@ void tst_rechnen::leaving()
             QCOMPARE(r.env.platform.messages[0].title, QStringLiteral("Achtung!"));
             QCOMPARE(r.env.platform.messages[0].buttons, MsgButtons::YesNo);
             QCOMPARE(r.env.platform.messages[0].icon, MsgIcon::Question);
+            QCOMPARE(r.env.platform.messages[0].defaultButton == MsgAnswer::No, neinVorgegeben);
         }
         QCOMPARE(r.env.nav().currentName(), verlassen ? QStringLiteral("tumalStart") : QStringLiteral("rechnen"));
         QCOMPARE(r.env.shared.spielerName.isEmpty(), verlassen);

@@ -59,7 +59,8 @@ QList<Wort> woerter(const QString& pdf)
 // The real platform whose message boxes answer at once.
 class AntwortPlatform : public QtPlatform {
 public:
-    MsgAnswer messageBox(QWidget*, const QString& text, const QString& title, MsgButtons, MsgIcon) override
+    MsgAnswer messageBox(QWidget*, const QString& text, const QString& title, MsgButtons, MsgIcon,
+                         std::optional<MsgAnswer> = std::nullopt) override
     {
         meldungen << title + QStringLiteral(" | ") + text;
         return MsgAnswer::No;

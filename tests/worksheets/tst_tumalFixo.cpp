@@ -57,10 +57,11 @@ QString erwartetesBlatt(const QString& key, qint16 reihe, const std::vector<doub
 class ReihenfolgePlatform : public ScriptedPlatform {
 public:
     MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                         MsgButtons buttons, MsgIcon icon) override
+                         MsgButtons buttons, MsgIcon icon,
+                         std::optional<MsgAnswer> defaultButton = std::nullopt) override
     {
         clipboardBeiMeldung << clipboard;
-        return ScriptedPlatform::messageBox(parent, text, title, buttons, icon);
+        return ScriptedPlatform::messageBox(parent, text, title, buttons, icon, defaultButton);
     }
     QStringList clipboardBeiMeldung;
 };

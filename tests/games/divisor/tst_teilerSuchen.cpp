@@ -665,7 +665,8 @@ void tst_teilerSuchen::protokollOhneDrucker()
     f.env.platform.pushFile(dir.filePath(QStringLiteral("protokoll.pdf")));
     click(f.w, QStringLiteral("btnProtokollDrucken"));
     QCOMPARE(f.env.platform.messages.size(), size_t(2));
-    const Druckausgabe::Bezeichnung was{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")};
+    const Druckausgabe::Bezeichnung was{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
+                                        Druckausgabe::Anrede::Du};
     QCOMPARE(f.env.platform.messages[1].text, Druckausgabe::keinDruckerFrage(was));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("protokoll.pdf"))).size() > 0);
 }
