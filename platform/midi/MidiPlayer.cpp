@@ -1,6 +1,7 @@
 #include "MidiPlayer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double kGain = 0.7;   // FluidSynth's default of 0.2 is too quiet for this music
 const char* const kPreferredDriver = "pulseaudio";
+// Background music is a few kilobytes; anything much larger is no song of ours.
+constexpr qint64 kLargestSong = 4 * 1024 * 1024;
 
 // FluidSynth writes its messages to stderr by default; they go to our
 // category instead (debug level, off unless asked for).
@@ -30,6 +33,44 @@ void quietFluidSynth()
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, logToCategory, nullptr);
     });
+}
+
+// The length of the song in ticks as FluidSynth reads it, computed without
+// a sound font or an audio output and without looping; 0 when the file does
+// not load or has no length. A looping player restarts a song of length 0
+// (or one it cannot load) at once, again and again, inside one call of its
+// timer, and never returns to the audio thread: such a song must not play.
+int songLength(const QByteArray& song)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings)
+        return 0;
+    int ticks = 0;
+    if (fluid_synth_t* synth = new_fluid_synth(settings)) {
+        if (fluid_player_t* player = new_fluid_player(synth)) {
+            if (fluid_player_add_mem(player, song.constData(), std::size_t(song.size())) == FLUID_OK
+                && fluid_player_play(player) == FLUID_OK) {
+                // the player loads the song on its first tick
+                float left[64], right[64];
+                fluid_synth_write_float(synth, 64, left, 0, 1, right, 0, 1);
+                ticks = fluid_player_get_total_ticks(player);
+            }
+            fluid_player_stop(player);
+            delete_fluid_player(player);
+        }
+        delete_fluid_synth(synth);
+    }
+    delete_fluid_settings(settings);
+    return ticks;
+}
+
+// The whole file, or nothing when it cannot be read or is too large.
+QByteArray readSong(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestSong)
+        return QByteArray();
+    return file.readAll();
 }
 
 } // namespace
@@ -99,6 +140,13 @@ bool MidiPlayer::start(const QString& midiPath, bool withOutput)
         qCInfo(lcMidi) << "not a MIDI file:" << midiPath;
         return false;
     }
+    // The player gets the song from memory, so that every start again at
+    // its end plays the very bytes checked here, whatever happens to the file.
+    const QByteArray song = readSong(midiPath);
+    if (song.isEmpty() || songLength(song) <= 0) {
+        qCInfo(lcMidi) << "damaged or empty MIDI file, the music stays silent:" << midiPath;
+        return false;
+    }
     const QByteArray font = QFile::encodeName(soundFontPath());
     if (font.isEmpty()) {
         qCInfo(lcMidi) << "no sound font found";
@@ -123,7 +171,8 @@ bool MidiPlayer::start(const QString& midiPath, bool withOutput)
     // The music goes on until it is stopped: at its end it starts again.
     if (engine->player)
         fluid_player_set_loop(engine->player, -1);
-    if (!engine->player || fluid_player_add(engine->player, file.constData()) != FLUID_OK
+    if (!engine->player
+        || fluid_player_add_mem(engine->player, song.constData(), std::size_t(song.size())) != FLUID_OK
         || fluid_player_play(engine->player) != FLUID_OK) {
         qCInfo(lcMidi) << "cannot play" << midiPath;
         return false;

@@ -209,6 +209,8 @@ void tst_rechnen::filesItRefuses_data()
                                    << kopf + "Aufgabe 2 (7 * __ = __): Mehr als eine Zahl ist frei gelassen." + fuss;
     QTest::newRow("unknown operator") << "file" << aufgabe("2", "", "x", "4", "")
                                       << kopf + "Aufgabe 1 (2 x __ = 4): „x“ ist kein Rechenzeichen (nur * und : sind erlaubt)." + fuss;
+    QTest::newRow("a number that is none") << "file" << aufgabe("3", "", "*", "9", "") + aufgabe("abc", "5", "*", "", "")
+                                           << kopf + "Aufgabe 2 (abc * 5 = __): „abc“ ist keine Zahl." + fuss;
     QTest::newRow("division by zero") << "file" << aufgabe("8", "0", ":", "", "")
                                       << kopf + "Aufgabe 1 (8 : 0 = __): Hier müsste durch 0 geteilt werden." + fuss;
     QTest::newRow("product beyond 16 bits") << "file" << aufgabe("999", "999", "*", "", "")

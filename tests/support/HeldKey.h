@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+// A key held down on w, as the window system reports it: the press, then
+// for every repeat an auto-repeated release and press, then the release.
+inline void holdKey(QWidget* w, Qt::Key key, int repeats = 20)
+{
+    QString text;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        text = QStringLiteral("\r");
+    else if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        text = QString(QChar(key)).toLower();
+    auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(w, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
