@@ -109,14 +109,17 @@ void Aufgabeneditor::baueZeile(int i)
     m_nummern[i] = nummer;
     connect(nummer, &KlickLabel::clicked, this, [this, i] { waehleZeile(i); });
 
-    TBersteZahl[i] = macheZahlfeld(this, QStringLiteral("TBersteZahl"), i, 3, twRect(links + 540, oben, 540, zeilenHoehe));
+    // Every box takes as many characters as its field in the file holds, so
+    // that nothing typed is cut off on saving without a word.
+    constexpr int zahl = AufgabenSatz::zahlBreite;
+    TBersteZahl[i] = macheZahlfeld(this, QStringLiteral("TBersteZahl"), i, zahl, twRect(links + 540, oben, 540, zeilenHoehe));
     TBoperator[i] = macheZahlfeld(this, QStringLiteral("TBoperator"), i, 1, twRect(links + 1140, oben, 330, zeilenHoehe));
-    TBzweiteZahl[i] = macheZahlfeld(this, QStringLiteral("TBzweiteZahl"), i, 3, twRect(links + 1530, oben, 540, zeilenHoehe));
+    TBzweiteZahl[i] = macheZahlfeld(this, QStringLiteral("TBzweiteZahl"), i, zahl, twRect(links + 1530, oben, 540, zeilenHoehe));
     gleich[i] = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), QStringLiteral("="),
                           twRect(links + 2100, oben, 270, zeilenHoehe));
     gleich[i]->setAlignment(Qt::AlignCenter);
     gleich[i]->setFont(msSansSerif(9.75, true));
-    TBlsg[i] = macheZahlfeld(this, QStringLiteral("TBlsg"), i, 0, twRect(links + 2400, oben, 660, zeilenHoehe));
+    TBlsg[i] = macheZahlfeld(this, QStringLiteral("TBlsg"), i, zahl, twRect(links + 2400, oben, 660, zeilenHoehe));
 
     const QString aufgabe = QStringLiteral("Aufgabe %1: ").arg(i + 1);
     nummer->setAccessibleName(QStringLiteral("Aufgabe %1").arg(i + 1));
@@ -234,6 +237,10 @@ void Aufgabeneditor::cmdBearbeiten_Click()
 
 void Aufgabeneditor::cmdSpeichern_Click()
 {
+    // What the help-text box shows is saved, Enter or not: it belongs to the
+    // row whose number is red.
+    if (!TBkommentar->isReadOnly())
+        m_kommentarListe[m_kommentarZeile] = TBkommentar->text();
     const QList<AufgabenSatz> aufgaben = sammleAufgaben(zeilen());
     shared().anzAufgaben = qint16(aufgaben.size());
     if (aufgaben.isEmpty()) {
@@ -280,6 +287,7 @@ void Aufgabeneditor::TBoperator_Enter(int i)
 void Aufgabeneditor::TBkommentar_Enter()
 {
     m_kommentarListe[m_aktuelleZeile] = TBkommentar->text();
+    m_kommentarZeile = m_aktuelleZeile;   // the text shown is now this row's
     if (m_aktuelleZeile == editorZeilen - 1)
         return;
     const int naechste = m_aktuelleZeile + 1;
@@ -313,6 +321,7 @@ void Aufgabeneditor::leereZeilen()
 void Aufgabeneditor::waehleZeile(int i)
 {
     m_aktuelleZeile = i;
+    m_kommentarZeile = i;
     faerbeNummern(m_nummern, i);
     TBkommentar->setText(m_kommentarListe[i]);
 }

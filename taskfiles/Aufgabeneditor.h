@@ -69,6 +69,7 @@ private:
 
     EditorZustand m_zustand = EditorZustand::Leer;
     int m_aktuelleZeile = 0;
+    int m_kommentarZeile = 0;   // the row whose help text TBkommentar shows (its number is red)
     QStringList m_kommentarListe;
     QString m_letzteDatei;   // opened or saved last; the dialogs offer it again
 };

@@ -7,8 +7,11 @@
 
 // A key held down on w, as the window system reports it: the press, then
 // for every repeat an auto-repeated release and press, then the release.
+// w gets the focus first; every event goes where the focus is at that
+// moment, as a real key does when the press moved the focus on.
 inline void holdKey(QWidget* w, Qt::Key key, int repeats = 20)
 {
+    w->setFocus();
     QString text;
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         text = QStringLiteral("\r");
@@ -16,7 +19,8 @@ inline void holdKey(QWidget* w, Qt::Key key, int repeats = 20)
         text = QString(QChar(key)).toLower();
     auto send = [&](QEvent::Type type, bool autoRepeat) {
         QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
-        QApplication::sendEvent(w, &event);
+        QWidget* focus = w->window()->focusWidget();
+        QApplication::sendEvent(focus ? focus : w, &event);
     };
     send(QEvent::KeyPress, false);
     for (int i = 0; i < repeats; ++i) {

@@ -1,6 +1,7 @@
 // The test and exercise runner, driven through its controls as a child uses it.
 
 #include "ArbeitsProtokoll.h"
+#include "HeldKey.h"
 #include "TaskTestSupport.h"
 #include "TestSupport.h"
 #include "rechnen.h"
@@ -78,6 +79,7 @@ private slots:
     void filesItRefuses();
     void exercise();
     void exerciseSolvedAfterThreeWrong();
+    void enterHeldDownIsOneAttempt();
     void testMode();
     void secondsPerTask();
     void theEnd();
@@ -306,6 +308,27 @@ void tst_rechnen::exerciseSolvedAfterThreeWrong()
     r.antworte(QStringLiteral("4"));
     QCOMPARE(r.w()->zustand(), rechnen::Zustand::Fertig);
     QCOMPARE(r.w()->lauf()->protokoll().zeilen[1].versuch1, QStringLiteral("richtig"));
+}
+
+// A wrong answer with Enter held down is one wrong attempt, not three
+// (which would solve the task for the child) and no run through the tasks.
+void tst_rechnen::enterHeldDownIsOneAttempt()
+{
+    Runner r;
+    r.oeffne(dreiAufgaben);
+    QLineEdit* box = r.box("TBzweiteZahl", 0);
+    box->setText(QStringLiteral("4"));
+    holdKey(box, Qt::Key_Return, 30);
+    QCOMPARE(r.w()->lauf()->versuche(), qint16(1));
+    QCOMPARE(r.w()->lauf()->aktuelleAufgabe(), 0);
+    QCOMPARE(r.env.platform.beeps, 1);
+    QCOMPARE(r.kommentar(), QStringLiteral("Das ist leider falsch. Drücke den Hilfeschalter, falls du Hilfe möchtest."));
+    // right, held down: on to the next task and no further
+    box->setText(QStringLiteral("2"));
+    holdKey(box, Qt::Key_Return, 30);
+    QCOMPARE(r.w()->lauf()->aktuelleAufgabe(), 1);
+    QCOMPARE(r.w()->lauf()->versuche(), qint16(0));
+    QCOMPARE(r.env.platform.beeps, 2);
 }
 
 void tst_rechnen::testMode()
