@@ -7,6 +7,7 @@
 
 #include <fluidsynth.h>
 
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -36,9 +37,10 @@ void quietFluidSynth()
 }
 
 // The length of the song in ticks as FluidSynth reads it, computed without
-// a sound font or an audio output and without looping; 0 when the file does
-// not load or has no length. A looping player restarts a song of length 0
-// (or one it cannot load) at once, again and again, inside one call of its
+// a sound font or an audio output and without looping; 0 when the song does
+// not load (FluidSynth may have read some tracks of a cut file before it
+// gave up) or has no length. A looping player restarts a song of length 0,
+// or one it cannot load, at once, again and again, inside one call of its
 // timer, and never returns to the audio thread: such a song must not play.
 int songLength(const QByteArray& song)
 {
@@ -53,7 +55,8 @@ int songLength(const QByteArray& song)
                 // the player loads the song on its first tick
                 float left[64], right[64];
                 fluid_synth_write_float(synth, 64, left, 0, 1, right, 0, 1);
-                ticks = fluid_player_get_total_ticks(player);
+                if (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING)
+                    ticks = fluid_player_get_total_ticks(player);
             }
             fluid_player_stop(player);
             delete_fluid_player(player);
@@ -81,6 +84,16 @@ struct MidiPlayer::Engine {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
     fluid_audio_driver_t* driver = nullptr;
+
+    // Silent at once: the player stops and every voice is cut off (the
+    // audio thread then renders silence until the driver is gone).
+    void silence()
+    {
+        if (player)
+            fluid_player_stop(player);
+        if (synth)
+            fluid_synth_all_sounds_off(synth, -1);
+    }
 
     ~Engine()
     {
@@ -119,7 +132,11 @@ MidiPlayer::MidiPlayer()
     quietFluidSynth();
 }
 
-MidiPlayer::~MidiPlayer() = default;
+MidiPlayer::~MidiPlayer()
+{
+    m_engine.reset();
+    m_closing.clear();   // waits for the engines still being freed
+}
 
 bool MidiPlayer::play(const QString& midiPath)
 {
@@ -183,7 +200,17 @@ bool MidiPlayer::start(const QString& midiPath, bool withOutput)
 
 void MidiPlayer::stop()
 {
-    m_engine.reset();
+    if (!m_engine)
+        return;
+    m_engine->silence();
+    // Letting go of the audio output can take a while: the driver's thread
+    // may sit in a write that the sound server answers only after the
+    // buffered music has played (nearly two seconds on a PulseAudio null
+    // sink). The window that stops the music does not wait for it.
+    std::erase_if(m_closing, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    m_closing.push_back(std::async(std::launch::async, [engine = std::move(m_engine)]() mutable { engine.reset(); }));
 }
 
 bool MidiPlayer::isPlaying() const
