@@ -33,5 +33,10 @@ bool HeldKeyFilter::eventFilter(QObject* watched, QEvent* event)
     // only this window's own controls (message boxes and tool windows
     // over it are windows of their own)
     const auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && (widget == m_window || m_window->isAncestorOf(widget));
+    if (!widget || (widget != m_window && !m_window->isAncestorOf(widget)))
+        return false;
+    // a blank typed into a text box answers nothing: it repeats as usual
+    if (key->key() == Qt::Key_Space && widget->testAttribute(Qt::WA_InputMethodEnabled))
+        return false;
+    return true;
 }

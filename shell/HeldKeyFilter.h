@@ -8,7 +8,8 @@ class QWidget;
 // a press of Enter or Space answers, picks or scores, so of these keys held
 // down only the first press counts: the repeats are dropped before any
 // control of the window sees them. Other keys repeat as usual (a held
-// arrow moves on, a held Backspace deletes on).
+// arrow moves on, a held Backspace deletes on), and so does Space in a text
+// box, where it is a blank.
 //
 // GameWindow makes one for itself. It watches the application's events,
 // because a filter on the window alone would not see its controls' keys.

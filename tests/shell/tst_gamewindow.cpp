@@ -554,6 +554,8 @@ void tst_gamewindow::heldKeysStillTypeAndDelete()
     QCOMPARE(box->text(), QStringLiteral("5555555555"));
     holdKey(box, Qt::Key_Backspace, 6);
     QCOMPARE(box->text(), QStringLiteral("555"));
+    holdKey(box, Qt::Key_Space, 2);
+    QCOMPARE(box->text(), QStringLiteral("555   "));
 }
 
 QTEST_MAIN(tst_gamewindow)
