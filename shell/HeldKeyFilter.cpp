@@ -25,10 +25,11 @@ bool HeldKeyFilter::answersOrPicks(int key)
 
 bool HeldKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat() || !answersOrPicks(key->key()))
+    if (!answersOrPicks(key->key()))
         return false;
     // only this window's own controls (message boxes and tool windows
     // over it are windows of their own)
@@ -38,5 +39,22 @@ bool HeldKeyFilter::eventFilter(QObject* watched, QEvent* event)
     // a blank typed into a text box answers nothing: it repeats as usual
     if (key->key() == Qt::Key_Space && widget->testAttribute(Qt::WA_InputMethodEnabled))
         return false;
-    return true;
+
+    if (type == QEvent::KeyRelease) {
+        if (!key->isAutoRepeat()) {
+            m_releasedKey = key->key();
+            m_releaseTime = key->timestamp();
+        }
+        return false;
+    }
+    if (key->isAutoRepeat())
+        return true;
+    // On X11 a repeat is a release and a press at the same moment; Qt
+    // marks them as a repeat when it sees both together, and may miss the
+    // pair while the program is busy. No finger lets go and presses again
+    // within the same millisecond.
+    const bool missedRepeat =
+        key->timestamp() != 0 && key->key() == m_releasedKey && key->timestamp() == m_releaseTime;
+    m_releasedKey = 0;
+    return missedRepeat;
 }

@@ -27,4 +27,6 @@ protected:
 
 private:
     QWidget* m_window;
+    int m_releasedKey = 0;       // the answering key let go last, and when
+    quint64 m_releaseTime = 0;
 };

@@ -139,6 +139,8 @@ private slots:
     void heldKeyAnswersOnce_data();
     void heldKeyAnswersOnce();
     void heldKeysStillTypeAndDelete();
+    void aRepeatNotMarkedAsOne_data();
+    void aRepeatNotMarkedAsOne();
 };
 
 void tst_gamewindow::loadStep_data()
@@ -556,6 +558,39 @@ void tst_gamewindow::heldKeysStillTypeAndDelete()
     QCOMPARE(box->text(), QStringLiteral("555"));
     holdKey(box, Qt::Key_Space, 2);
     QCOMPARE(box->text(), QStringLiteral("555   "));
+}
+
+// A repeat is a release and a press at the same moment of the window
+// system; when the program is busy Qt may report the pair as a new press.
+void tst_gamewindow::aRepeatNotMarkedAsOne_data()
+{
+    QTest::addColumn<QList<int>>("times");   // release, press, release, press ... in ms
+    QTest::addColumn<int>("answers");
+    QTest::newRow("held: released and pressed at the same moment") << QList<int>{660, 660, 700, 700, 740, 740} << 1;
+    QTest::newRow("pressed again: a finger needs time") << QList<int>{120, 250} << 2;
+    QTest::newRow("three quick presses") << QList<int>{90, 180, 260, 340} << 3;
+}
+
+void tst_gamewindow::aRepeatNotMarkedAsOne()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(int, answers);
+    TestEnv env;
+    Probespiel game(env.shared);
+    auto* box = new QLineEdit(&game);
+    QSignalSpy spy(box, &QLineEdit::returnPressed);
+    auto send = [box](QEvent::Type type, int ms) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        event.setTimestamp(quint64(100000 + ms));
+        QApplication::sendEvent(box, &event);
+    };
+    send(QEvent::KeyPress, 0);
+    for (int i = 0; i + 1 < times.size(); i += 2) {
+        send(QEvent::KeyRelease, times[i]);
+        send(QEvent::KeyPress, times[i + 1]);
+    }
+    send(QEvent::KeyRelease, 2000);
+    QCOMPARE(int(spy.size()), answers);
 }
 
 QTEST_MAIN(tst_gamewindow)
