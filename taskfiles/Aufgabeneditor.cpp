@@ -11,6 +11,7 @@
 #include "Shared.h"
 #include "Ui.h"
 #include "Aufgabenzeilen.h"
+#include "Windows1252Validator.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ const QString filterAufgaben = QStringLiteral("Aufgabendateien (*.afg)");
 
 Aufgabeneditor::Aufgabeneditor(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("editor"), parent)
+    , m_codepage(new Windows1252Validator(this))
 {
     for (int i = 0; i < editorZeilen; ++i)
         m_kommentarListe << QString();
@@ -67,6 +69,7 @@ void Aufgabeneditor::baueFenster()
     TBkommentar->setObjectName(QStringLiteral("TBkommentar"));
     TBkommentar->setGeometry(twRect(240, 5010, 6480, 375));
     TBkommentar->setMaxLength(AufgabenSatz::kommentarBreite);
+    TBkommentar->setValidator(m_codepage);
     TBkommentar->setFont(msSansSerif(9.75, false));
     lesbarGesperrt(TBkommentar);
     connect(TBkommentar, &QLineEdit::returnPressed, this, &Aufgabeneditor::TBkommentar_Enter);
@@ -131,8 +134,10 @@ void Aufgabeneditor::baueZeile(int i)
     connect(TBoperator[i], &QLineEdit::returnPressed, this, [this, i] { TBoperator_Enter(i); });
     connect(TBzweiteZahl[i], &QLineEdit::returnPressed, this, [this, i] { TBlsg[i]->setFocus(); });
     connect(TBlsg[i], &QLineEdit::returnPressed, this, [this] { TBkommentar->setFocus(); });
-    for (QLineEdit* e : {TBersteZahl[i], TBoperator[i], TBzweiteZahl[i], TBlsg[i]})
+    for (QLineEdit* e : {TBersteZahl[i], TBoperator[i], TBzweiteZahl[i], TBlsg[i]}) {
+        e->setValidator(m_codepage);
         e->installEventFilter(this);
+    }
 }
 
 bool Aufgabeneditor::eventFilter(QObject* watched, QEvent* event)

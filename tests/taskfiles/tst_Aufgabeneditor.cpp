@@ -126,6 +126,7 @@ private slots:
     void aResultTypedLongerThanItsField();
     void theHelpTextShownIsSaved();
     void theHelpTextShownIsSavedForItsRedRow();
+    void aCharacterTheFileCannotHoldIsRefused();
     void leaving();
     void help();
 
@@ -570,6 +571,24 @@ void tst_Aufgabeneditor::theHelpTextShownIsSavedForItsRedRow()
     QVERIFY(e.istRot(0));
     e.speichereAls(e.pfad("rot"));
     QCOMPARE(readAll(e.pfad("rot.afg")), aufgabe("7", "", "*", "35", "Siebener") + aufgabe("8", "", "*", "16", ""));
+}
+
+// The file holds Windows-1252: a character it lacks would be saved as "?".
+void tst_Aufgabeneditor::aCharacterTheFileCannotHoldIsRefused()
+{
+    Editor e;
+    e.knopf("cmdNeu")->click();
+    e.erste(0)->insert(QStringLiteral("√"));
+    QCOMPARE(e.erste(0)->text(), QString());
+    e.setzeZeile(0, QStringLiteral("7"), QStringLiteral("*"), QString(), QStringLiteral("35"));
+    e.kommentar()->insert(QStringLiteral("Größe → ½ €"));   // the arrow is no Windows-1252 character
+    QCOMPARE(e.kommentar()->text(), QString());
+    e.kommentar()->insert(QStringLiteral("Größe ½ € "));
+    e.kommentar()->insert(QStringLiteral("\U0001F600"));   // nor is a smiley
+    QCOMPARE(e.kommentar()->text(), QStringLiteral("Größe ½ € "));
+    QTest::keyClick(e.kommentar(), Qt::Key_Return);
+    e.speichereAls(e.pfad("zeichen"));
+    QCOMPARE(readAll(e.pfad("zeichen.afg")), aufgabe("7", "", "*", "35", "Gr\xF6\xDF" "e \xBD \x80 "));
 }
 
 void tst_Aufgabeneditor::leaving()
