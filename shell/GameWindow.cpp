@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "ActivityCatalogue.h"
+#include "HeldKeyFilter.h"
 #include "Navigator.h"
 #include "Platform.h"
 #include "Shared.h"
@@ -21,6 +22,8 @@ GameWindow::GameWindow(Shared& shared, const QString& activityKey, QWidget* pare
     , m_shared(shared)
     , m_key(activityKey)
 {
+    // Enter or Space held down answers once, not once per repeat.
+    new HeldKeyFilter(this);
 }
 
 QString GameWindow::playerDisplayName(const QString& name)

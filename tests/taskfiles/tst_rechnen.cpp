@@ -1,6 +1,7 @@
 // The test and exercise runner, driven through its controls as a child uses it.
 
 #include "ArbeitsProtokoll.h"
+#include "HeldKey.h"
 #include "TaskTestSupport.h"
 #include "TestSupport.h"
 #include "rechnen.h"
@@ -80,6 +81,7 @@ private slots:
     void exerciseSolvedAfterThreeWrong();
     void retryReplacesTheWrongAnswer_data();
     void retryReplacesTheWrongAnswer();
+    void enterHeldDownIsOneAttempt();
     void testMode();
     void secondsPerTask();
     void theEnd();
@@ -211,6 +213,8 @@ void tst_rechnen::filesItRefuses_data()
                                    << kopf + "Aufgabe 2 (7 * __ = __): Mehr als eine Zahl ist frei gelassen." + fuss;
     QTest::newRow("unknown operator") << "file" << aufgabe("2", "", "x", "4", "")
                                       << kopf + "Aufgabe 1 (2 x __ = 4): „x“ ist kein Rechenzeichen (nur * und : sind erlaubt)." + fuss;
+    QTest::newRow("a number that is none") << "file" << aufgabe("3", "", "*", "9", "") + aufgabe("abc", "5", "*", "", "")
+                                           << kopf + "Aufgabe 2 (abc * 5 = __): „abc“ ist keine Zahl." + fuss;
     QTest::newRow("division by zero") << "file" << aufgabe("8", "0", ":", "", "")
                                       << kopf + "Aufgabe 1 (8 : 0 = __): Hier müsste durch 0 geteilt werden." + fuss;
     QTest::newRow("product beyond 16 bits") << "file" << aufgabe("999", "999", "*", "", "")
@@ -344,6 +348,27 @@ void tst_rechnen::retryReplacesTheWrongAnswer()
     QTest::keyClick(e, Qt::Key_Return);
     QVERIFY(!e->isEnabled());
     QCOMPARE(r.w()->lauf()->protokoll().zeilen[0].versuch1, QStringLiteral("6:") + vorher[0] + QStringLiteral(" = 3"));
+}
+
+// A wrong answer with Enter held down is one wrong attempt, not three
+// (which would solve the task for the child) and no run through the tasks.
+void tst_rechnen::enterHeldDownIsOneAttempt()
+{
+    Runner r;
+    r.oeffne(dreiAufgaben);
+    QLineEdit* box = r.box("TBzweiteZahl", 0);
+    box->setText(QStringLiteral("4"));
+    holdKey(box, Qt::Key_Return, 30);
+    QCOMPARE(r.w()->lauf()->versuche(), qint16(1));
+    QCOMPARE(r.w()->lauf()->aktuelleAufgabe(), 0);
+    QCOMPARE(r.env.platform.beeps, 1);
+    QCOMPARE(r.kommentar(), QStringLiteral("Das ist leider falsch. Drücke den Hilfeschalter, falls du Hilfe möchtest."));
+    // right, held down: on to the next task and no further
+    box->setText(QStringLiteral("2"));
+    holdKey(box, Qt::Key_Return, 30);
+    QCOMPARE(r.w()->lauf()->aktuelleAufgabe(), 1);
+    QCOMPARE(r.w()->lauf()->versuche(), qint16(0));
+    QCOMPARE(r.env.platform.beeps, 2);
 }
 
 void tst_rechnen::testMode()
