@@ -27,6 +27,7 @@ private:
     void baueFenster();
     void CmdProtOeffnen_Click();
     void CmdDrucken_Click();
+    void CmdKlassenuebersicht_Click();
     void zeige(const QList<ProtokollSatz>& saetze);
 
     Shared& m_shared;
@@ -42,6 +43,7 @@ private:
     QPushButton* CmdProtOeffnen = nullptr;
     QPushButton* CmdDrucken = nullptr;
     QPushButton* CmdEnde = nullptr;
+    QPushButton* CmdKlassenuebersicht = nullptr;
 
     QList<ProtokollSatz> m_gezeigt;
     QString m_letzteDatei;

@@ -1,0 +1,60 @@
+#include "KlassenVerlauf.h"
+
+#include "KlassenAuswertung.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace KlassenVerlauf {
+
+namespace {
+
+// The runs of each child, in the order they happened, children in alphabetical order.
+QList<QList<const KlassenLauf*>> jeKind(const QList<KlassenLauf>& laeufe)
+{
+    QHash<QString, qsizetype> platz;
+    QList<QList<const KlassenLauf*>> gruppen;
+    for (const KlassenLauf& l : laeufe) {
+        const QString k = l.name.toCaseFolded();
+        auto it = platz.find(k);
+        if (it == platz.end()) {
+            it = platz.insert(k, gruppen.size());
+            gruppen.append(QList<const KlassenLauf*>());
+        }
+        gruppen[*it].append(&l);
+    }
+    for (auto& g : gruppen)
+        std::stable_sort(g.begin(), g.end(),
+                         [](const KlassenLauf* a, const KlassenLauf* b) { return KlassenLauf::frueher(*a, *b); });
+    std::sort(gruppen.begin(), gruppen.end(), [](const auto& a, const auto& b) {
+        return KlassenAuswertung::alphabetisch(a.last()->name, b.last()->name) < 0;
+    });
+    return gruppen;
+}
+
+} // namespace
+
+QList<Linie> linien(const QList<KlassenLauf>& laeufe)
+{
+    QList<Linie> ergebnis;
+    for (const auto& gruppe : jeKind(laeufe)) {
+        Linie linie{gruppe.last()->name, {}};
+        for (const KlassenLauf* l : gruppe)
+            linie.punkte.append({l->datum, l->anteil() * 100.0});
+        ergebnis.append(std::move(linie));
+    }
+    return ergebnis;
+}
+
+QList<Balken> balken(const QList<KlassenLauf>& laeufe)
+{
+    QList<Balken> ergebnis;
+    for (const auto& gruppe : jeKind(laeufe))
+        for (const KlassenLauf* l : gruppe)
+            ergebnis.append({gruppe.last()->name + QLatin1Char('\n') + l->datum.toString(QStringLiteral("dd.MM.yy")),
+                             gruppe.last()->name, l->anteil() * 100.0});
+    return ergebnis;
+}
+
+} // namespace KlassenVerlauf
