@@ -67,12 +67,16 @@ Druckdokument kinder(const Kopf& kopf, const QList<KindZeile>& kinder)
                {70, QStringLiteral("Durchschn.")}, {82, QStringLiteral("Trend")}, {96, QStringLiteral("Hinweis")}});
     doc.zeile(strich);
     for (const KindZeile& k : kinder) {
-        doc.zeile({{1, k.brauchtHilfe ? KinderModell::hilfeZeichen() : QString()}, {9, passend(k.name, 9)},
-                   {19, QString::number(k.laeufe).rightJustified(5)}, {26, DeutschesDatum::zahlenDatum(k.letzter.datum)},
-                   {38, passend(k.letzter.aufgabendatei, 21)},
-                   {60, KlassenAuswertung::prozent(k.letzter.anteil()).rightJustified(8)},
-                   {70, KlassenAuswertung::prozent(k.durchschnitt).rightJustified(10)},
-                   {82, KlassenAuswertung::trendText(k.trend)}, {96, k.gruende.value(0)}});
+        QList<Druckdokument::Teil> teile = {
+            {1, k.brauchtHilfe ? KinderModell::hilfeZeichen() : QString()}, {9, passend(k.name, 9)},
+            {19, QString::number(k.laeufe).rightJustified(5)}, {26, DeutschesDatum::zahlenDatum(k.letzter.datum)},
+            {38, passend(k.letzter.aufgabendatei, 21)},
+            {60, KlassenAuswertung::prozent(k.letzter.anteil()).rightJustified(8)},
+            {70, KlassenAuswertung::prozent(k.durchschnitt).rightJustified(10)},
+            {82, KlassenAuswertung::trendText(k.trend)}};
+        if (!k.gruende.isEmpty())
+            teile.append({96, k.gruende.first()});
+        doc.zeile(teile);
         for (qsizetype i = 1; i < k.gruende.size(); ++i)
             doc.zeile({{96, k.gruende[i]}});
     }

@@ -2,6 +2,7 @@
 
 #include "Ablage.h"
 #include "Druckausgabe.h"
+#include "KeyboardReach.h"
 #include "KlassenCsv.h"
 #include "Look.h"
 #include "Platform.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,6 +36,7 @@ QTableView* tabelle(QWidget* parent, const QString& name, const QString& sprechn
     t->setAccessibleName(sprechname);
     t->setModel(modell);
     t->setSortingEnabled(true);
+    t->setTabKeyNavigation(false);   // Tab goes on to the next control; the arrows move in the table
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setAlternatingRowColors(false);
@@ -150,6 +153,8 @@ void Klassenuebersicht::baueFenster()
     tabUebersicht = new QTabWidget(this);
     tabUebersicht->setObjectName(QStringLiteral("tabUebersicht"));
     tabUebersicht->setAccessibleName(QStringLiteral("Ansichten der Klasse"));
+    tabUebersicht->tabBar()->setAccessibleName(QStringLiteral("Reiter der Ansichten"));
+    tabUebersicht->setFocusPolicy(Qt::NoFocus);   // its tab bar takes the focus
 
     auto* seiteKinder = new QWidget(tabUebersicht);
     seiteKinder->setObjectName(QStringLiteral("seiteKinder"));
@@ -221,6 +226,10 @@ void Klassenuebersicht::baueFenster()
     knopfZeile->addStretch(1);
     cmdSchliessen = knopf("cmdSchliessen", QStringLiteral("schließen"));
     aussen->addLayout(knopfZeile);
+
+    // Laid out only when shown: the keyboard's order is named here.
+    KeyboardReach::setOrder(this, {cboName, cboAufgabendatei, tabUebersicht->tabBar(), chkHilfeZuerst, tblKinder,
+                                   tblErgebnisse, cboDarstellung, cmdDrucken, cmdCsv, cmdNeuLesen, cmdSchliessen});
 
     connect(cboName, &QComboBox::currentIndexChanged, this, &Klassenuebersicht::zeigeAuswahl);
     connect(cboAufgabendatei, &QComboBox::currentIndexChanged, this, &Klassenuebersicht::zeigeAuswahl);

@@ -238,7 +238,9 @@ void tst_klassenregeln::printedTable()
 
     const Druckdokument kinder = KlassenDruck::kinder(kopf, KlassenAuswertung::kinder(m_bestand.laeufe));
     const QString text = kinder.alsText();
-    QVERIFY(text.contains(QStringLiteral("⚠ Hilfe ben             3  16.03.2026")));
+    QVERIFY(text.contains(QStringLiteral("\n⚠ Hilfe ben           3  16.03.2026  geteilt.afg             37,5 %      45,8 %  ▼ schlechter  "
+                                           "geteilt.afg: nur 37,5 % richtig\n")));
+    QVERIFY(text.contains(QStringLiteral("\n        DORA          1  20.12.1999  mal3.afg               100,0 %     100,0 %  –\n")));
     QVERIFY(text.contains(QStringLiteral("4 Kinder, davon brauchen 2 Hilfe (⚠ Hilfe).")));
 }
 

@@ -262,22 +262,21 @@ void tst_klassenuebersicht::readsOnly()
 {
     KlassenFixture::baue(klassenordner());
     const auto vorher = KlassenFixture::alleBytes(klassenordner());
-    {
-        Fenster f;   // builds the folder again on top: append twice
-        Q_UNUSED(f);
-    }
-    QDir(klassenordner()).removeRecursively();
-    KlassenFixture::baue(klassenordner());
-    const auto gebaut = KlassenFixture::alleBytes(klassenordner());
+    QVERIFY(vorher.size() == 5);
     TestEnv env;
+    QTemporaryDir ziel;
     auto* w = new Klassenuebersicht(env.shared);
     w->lesenAbwarten();
     click(w, QStringLiteral("cmdNeuLesen"));
     w->lesenAbwarten();
     QCOMPARE(w->bestand().laeufe.size(), 9);
+    env.platform.printerPdfPath = ziel.filePath(QStringLiteral("druck.pdf"));
+    click(w, QStringLiteral("cmdDrucken"));
+    env.platform.pushFile(ziel.filePath(QStringLiteral("klasse.csv")));
+    click(w, QStringLiteral("cmdCsv"));
     delete w;
-    QCOMPARE(KlassenFixture::alleBytes(klassenordner()), gebaut);
-    QCOMPARE(vorher, gebaut);
+    // Not a byte changed, no file added (no lock file either).
+    QCOMPARE(KlassenFixture::alleBytes(klassenordner()), vorher);
 }
 
 void tst_klassenuebersicht::aFurtherTab()
