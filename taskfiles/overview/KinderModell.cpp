@@ -132,13 +132,17 @@ void KinderModell::sort(int column, Qt::SortOrder order)
 void KinderModell::ordne()
 {
     const int spalte = m_sortSpalte;
-    auto vergleich = [spalte](const KindZeile& a, const KindZeile& b) -> int {
+    QStringList texte;
+    for (const KindZeile& k : std::as_const(m_kinder))
+        texte << k.name << k.letzter.aufgabendatei;
+    const QHash<QString, int> platz = KlassenAuswertung::raenge(texte);
+    auto vergleich = [spalte, &platz](const KindZeile& a, const KindZeile& b) -> int {
         auto zahl = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
         switch (spalte) {
         case Hilfe: return zahl(b.brauchtHilfe, a.brauchtHilfe);
         case Laeufe: return zahl(a.laeufe, b.laeufe);
         case LetztesDatum: return zahl(a.letzter.datum, b.letzter.datum);
-        case LetzteDatei: return KlassenAuswertung::alphabetisch(a.letzter.aufgabendatei, b.letzter.aufgabendatei);
+        case LetzteDatei: return zahl(platz.value(a.letzter.aufgabendatei), platz.value(b.letzter.aufgabendatei));
         case Letztes: return zahl(a.letzter.anteil(), b.letzter.anteil());
         case Durchschnitt: return zahl(a.durchschnitt, b.durchschnitt);
         case TrendSpalte: return zahl(int(a.trend), int(b.trend));
@@ -151,7 +155,7 @@ void KinderModell::ordne()
         const int v = vergleich(a, b);
         if (v != 0)
             return ab ? v > 0 : v < 0;
-        const int n = KlassenAuswertung::alphabetisch(a.name, b.name);
+        const int n = platz.value(a.name) - platz.value(b.name);
         return ab && spalte == Name ? n > 0 : n < 0;
     });
     if (m_hilfeZuerst)

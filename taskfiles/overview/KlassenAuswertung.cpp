@@ -10,9 +10,11 @@ QList<KlassenLauf> KlassenFilter::anwenden(const QList<KlassenLauf>& laeufe) con
 {
     if (name.isEmpty() && aufgabendatei.isEmpty())
         return laeufe;
+    const QString kind = name.toCaseFolded();
+    const QString datei = aufgabendatei.toCaseFolded();
     QList<KlassenLauf> treffer;
     for (const KlassenLauf& l : laeufe)
-        if (passt(l))
+        if ((kind.isEmpty() || l.kindSchluessel == kind) && (datei.isEmpty() || l.dateiSchluessel == datei))
             treffer.append(l);
     return treffer;
 }
@@ -35,36 +37,47 @@ namespace {
 
 constexpr double trendSchwelle = 0.05;
 
-QString schluessel(const QString& text)
+// German order, the same under every system language.
+const QCollator& deutsch()
 {
-    return text.toCaseFolded();
+    thread_local const QCollator c = [] {
+        QCollator k{QLocale(QLocale::German, QLocale::Germany)};
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(true);
+        return k;
+    }();
+    return c;
 }
 
-// German order, the same under every system language.
 int vergleiche(const QString& a, const QString& b)
 {
-    thread_local QCollator deutsch = [] {
-        QCollator c{QLocale(QLocale::German, QLocale::Germany)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(true);
-        return c;
-    }();
-    return deutsch.compare(a, b);
+    return deutsch().compare(a, b);
 }
 
-bool vorAlphabetisch(const QString& a, const QString& b)
+// texte sorted in that order, each sort key made once.
+void sortiere(QStringList& texte)
 {
-    return vergleiche(a, b) < 0;
+    QList<std::pair<QCollatorSortKey, qsizetype>> schluessel;
+    schluessel.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        schluessel.append({deutsch().sortKey(texte[i]), i});
+    std::stable_sort(schluessel.begin(), schluessel.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QStringList sortiert;
+    sortiert.reserve(texte.size());
+    for (const auto& s : schluessel)
+        sortiert.append(texte[s.second]);
+    texte = sortiert;
 }
 
-QStringList einmal(const QList<KlassenLauf>& laeufe, QString KlassenLauf::*feld)
+QStringList einmal(const QList<KlassenLauf>& laeufe, QString KlassenLauf::*feld, QString KlassenLauf::*schluessel)
 {
-    QMap<QString, QString> gesehen;   // folded -> as written last
+    QHash<QString, QString> gesehen;   // folded -> as written last
     for (const KlassenLauf& l : laeufe)
         if (!(l.*feld).isEmpty())
-            gesehen.insert(schluessel(l.*feld), l.*feld);
+            gesehen.insert(l.*schluessel, l.*feld);
     QStringList liste = gesehen.values();
-    std::sort(liste.begin(), liste.end(), vorAlphabetisch);
+    sortiere(liste);
     return liste;
 }
 
@@ -92,7 +105,7 @@ QList<KindZeile> kinder(const QList<KlassenLauf>& laeufe)
 {
     QHash<QString, QList<const KlassenLauf*>> jeKind;
     for (const KlassenLauf& l : laeufe)
-        jeKind[schluessel(l.name)].append(&l);
+        jeKind[l.kindSchluessel].append(&l);
 
     QList<KindZeile> zeilen;
     zeilen.reserve(jeKind.size());
@@ -111,7 +124,7 @@ QList<KindZeile> kinder(const QList<KlassenLauf>& laeufe)
         // The latest run of each task file, in the order of the files' names.
         QMap<QString, const KlassenLauf*> letzterJeDatei;
         for (const KlassenLauf* l : eigene)
-            letzterJeDatei.insert(schluessel(l->aufgabendatei), l);
+            letzterJeDatei.insert(l->dateiSchluessel, l);
         for (const KlassenLauf* l : std::as_const(letzterJeDatei))
             if (l->satz.richtig * 2 < l->satz.aufgaben)
                 z.gruende.append(QStringLiteral("%1: nur %2 richtig").arg(l->aufgabendatei, prozent(l->anteil())));
@@ -122,8 +135,13 @@ QList<KindZeile> kinder(const QList<KlassenLauf>& laeufe)
         z.brauchtHilfe = !z.gruende.isEmpty();
         zeilen.append(std::move(z));
     }
-    std::sort(zeilen.begin(), zeilen.end(),
-              [](const KindZeile& a, const KindZeile& b) { return vorAlphabetisch(a.name, b.name); });
+    QStringList namen;
+    namen.reserve(zeilen.size());
+    for (const KindZeile& z : zeilen)
+        namen.append(z.name);
+    const QHash<QString, int> platz = raenge(namen);
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [&platz](const KindZeile& a, const KindZeile& b) { return platz[a.name] < platz[b.name]; });
     return zeilen;
 }
 
@@ -142,12 +160,12 @@ KlassenSumme summe(const QList<KlassenLauf>& laeufe)
 
 QStringList namen(const QList<KlassenLauf>& laeufe)
 {
-    return einmal(laeufe, &KlassenLauf::name);
+    return einmal(laeufe, &KlassenLauf::name, &KlassenLauf::kindSchluessel);
 }
 
 QStringList aufgabendateien(const QList<KlassenLauf>& laeufe)
 {
-    return einmal(laeufe, &KlassenLauf::aufgabendatei);
+    return einmal(laeufe, &KlassenLauf::aufgabendatei, &KlassenLauf::dateiSchluessel);
 }
 
 QString trendText(Trend trend)
@@ -168,6 +186,25 @@ QString trendText(Trend trend)
 int alphabetisch(const QString& a, const QString& b)
 {
     return vergleiche(a, b);
+}
+
+QHash<QString, int> raenge(const QStringList& texte)
+{
+    QStringList einzeln;
+    QHash<QString, int> platz;
+    for (const QString& t : texte)
+        if (!platz.contains(t)) {
+            platz.insert(t, 0);
+            einzeln.append(t);
+        }
+    sortiere(einzeln);
+    int rang = -1;
+    for (qsizetype i = 0; i < einzeln.size(); ++i) {
+        if (i == 0 || vergleiche(einzeln[i - 1], einzeln[i]) != 0)
+            ++rang;
+        platz[einzeln[i]] = rang;
+    }
+    return platz;
 }
 
 QString prozent(double anteil)

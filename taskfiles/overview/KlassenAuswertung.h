@@ -2,6 +2,7 @@
 
 #include "KlassenLauf.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,8 @@ struct KlassenFilter {
 
     bool passt(const KlassenLauf& lauf) const
     {
-        return (name.isEmpty() || lauf.name.compare(name, Qt::CaseInsensitive) == 0)
-            && (aufgabendatei.isEmpty() || lauf.aufgabendatei.compare(aufgabendatei, Qt::CaseInsensitive) == 0);
+        return (name.isEmpty() || lauf.kindSchluessel == name.toCaseFolded())
+            && (aufgabendatei.isEmpty() || lauf.dateiSchluessel == aufgabendatei.toCaseFolded());
     }
     QList<KlassenLauf> anwenden(const QList<KlassenLauf>& laeufe) const;
 };
@@ -76,5 +77,8 @@ QString prozent(double anteil);     // "66,7 %": one decimal, German comma
 // every system language.
 // Below, at or above 0 as a comes before, with or after b.
 int alphabetisch(const QString& a, const QString& b);
+// The place of each text in that order (equal texts share a place), for
+// sorting many rows by a few texts.
+QHash<QString, int> raenge(const QStringList& texte);
 
 } // namespace KlassenAuswertung

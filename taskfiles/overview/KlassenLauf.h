@@ -12,6 +12,8 @@ struct KlassenLauf {
     QString name;             // satz.name without trailing blanks
     QString aufgabendatei;    // satz.aufgabendatei without trailing blanks
     QString modus;            // "TEST" or "ÜBUNG"
+    QString kindSchluessel;   // name case-folded: "Anna" and "ANNA" are one child
+    QString dateiSchluessel;  // aufgabendatei case-folded
     QDate datum;              // satz.datum as a full date
     int datei = 0;            // index of the protocol file it came from
     int nr = 0;               // its place in that file (0 = first record)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -60,8 +61,48 @@ bool alsLauf(const ProtokollSatz& satz, KlassenLauf& lauf)
     lauf.aufgabendatei = ohneEndblanks(satz.aufgabendatei);
     lauf.modus = modus;
     lauf.datum = datum;
+    lauf.kindSchluessel = lauf.name.toCaseFolded();
+    lauf.dateiSchluessel = lauf.aufgabendatei.toCaseFolded();
     return true;
 }
+
+namespace {
+
+// One file read, before it has its place in the folder.
+struct GeleseneDatei {
+    bool lesbar = false;
+    QList<KlassenLauf> laeufe;
+    int falsche = 0;
+    qint64 restBytes = 0;
+};
+
+GeleseneDatei liesDatei(const QString& pfad)
+{
+    GeleseneDatei g;
+    const auto inhalt = SatzDatei::lese(pfad, ProtokollSatz::laenge, std::numeric_limits<qint64>::max(), nullptr);
+    if (!inhalt)
+        return g;
+    g.lesbar = true;
+    g.restBytes = inhalt->restBytes;
+    const QList<ProtokollSatz> saetze = SatzDatei::zerlege<ProtokollSatz>(inhalt->saetze);
+    g.laeufe.reserve(saetze.size());
+    for (int nr = 0; nr < saetze.size(); ++nr) {
+        KlassenLauf lauf;
+        if (!alsLauf(saetze[nr], lauf)) {
+            ++g.falsche;
+            continue;
+        }
+        lauf.nr = nr;
+        g.laeufe.append(std::move(lauf));
+    }
+    return g;
+}
+
+// Files are read a batch at a time on the threads of Qt's pool; between
+// batches the progress is told and a cancel is heard.
+constexpr qsizetype stapel = 256;
+
+} // namespace
 
 KlassenBestand lies(const QString& ordner, const Fortschritt& fortschritt)
 {
@@ -69,42 +110,36 @@ KlassenBestand lies(const QString& ordner, const Fortschritt& fortschritt)
     bestand.ordner = ordner;
     const QStringList alle = protokollDateien(ordner);
     const QDir basis(ordner);
-    for (int i = 0; i < alle.size(); ++i) {
-        if (fortschritt && !fortschritt(i, int(alle.size()))) {
+    for (qsizetype anfang = 0; anfang < alle.size(); anfang += stapel) {
+        if (fortschritt && !fortschritt(int(anfang), int(alle.size()))) {
             bestand.abgebrochen = true;
             break;
         }
-        const QString& relativ = alle[i];
-        QString fehler;
-        const auto inhalt = SatzDatei::lese(basis.filePath(relativ), ProtokollSatz::laenge,
-                                            std::numeric_limits<qint64>::max(), &fehler);
-        if (!inhalt) {
-            bestand.nichtGelesen.append(relativ + QStringLiteral(" (nicht lesbar)"));
-            continue;
-        }
-        const int datei = int(bestand.dateien.size());
-        const qsizetype vorher = bestand.laeufe.size();
-        int falsche = 0;
-        const QList<ProtokollSatz> saetze = SatzDatei::zerlege<ProtokollSatz>(inhalt->saetze);
-        for (int nr = 0; nr < saetze.size(); ++nr) {
-            KlassenLauf lauf;
-            if (!alsLauf(saetze[nr], lauf)) {
-                ++falsche;
+        const QStringList teil = alle.mid(anfang, stapel);
+        QList<GeleseneDatei> gelesen = QtConcurrent::blockingMapped<QList<GeleseneDatei>>(
+            teil, [&basis](const QString& relativ) { return liesDatei(basis.filePath(relativ)); });
+        for (qsizetype i = 0; i < teil.size(); ++i) {
+            const QString& relativ = teil[i];
+            GeleseneDatei& g = gelesen[i];
+            if (!g.lesbar) {
+                bestand.nichtGelesen.append(relativ + QStringLiteral(" (nicht lesbar)"));
                 continue;
             }
-            lauf.datei = datei;
-            lauf.nr = nr;
-            bestand.laeufe.append(std::move(lauf));
+            if (g.laeufe.isEmpty() && (g.falsche > 0 || g.restBytes > 0)) {
+                // Nothing in it is a protocol record: not a protocol file.
+                bestand.nichtGelesen.append(relativ + QStringLiteral(" (kein Protokoll)"));
+                continue;
+            }
+            const int datei = int(bestand.dateien.size());
+            bestand.dateien.append(relativ);
+            for (KlassenLauf& lauf : g.laeufe) {
+                lauf.datei = datei;
+                bestand.laeufe.append(std::move(lauf));
+            }
+            if (g.falsche > 0)
+                bestand.nichtGelesen.append(
+                    relativ + QStringLiteral(" (%1 beschädigte Einträge übersprungen)").arg(g.falsche));
         }
-        if (bestand.laeufe.size() == vorher && (falsche > 0 || inhalt->restBytes > 0)) {
-            // Nothing in it is a protocol record: not a protocol file.
-            bestand.nichtGelesen.append(relativ + QStringLiteral(" (kein Protokoll)"));
-            continue;
-        }
-        bestand.dateien.append(relativ);
-        if (falsche > 0)
-            bestand.nichtGelesen.append(
-                relativ + QStringLiteral(" (%1 beschädigte Einträge übersprungen)").arg(falsche));
     }
     if (fortschritt && !bestand.abgebrochen)
         fortschritt(int(alle.size()), int(alle.size()));

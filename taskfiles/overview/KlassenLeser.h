@@ -27,7 +27,8 @@ struct KlassenBestand {
 
 namespace KlassenLeser {
 
-// Told after each file (files done, files in all); returns false to stop.
+// Told how far the reading is (files done, files in all), every few hundred
+// files and at the end; returns false to stop.
 using Fortschritt = std::function<bool(int fertig, int alle)>;
 
 // The protocol files below ordner, relative paths, sorted.

@@ -16,10 +16,9 @@ QList<QList<const KlassenLauf*>> jeKind(const QList<KlassenLauf>& laeufe)
     QHash<QString, qsizetype> platz;
     QList<QList<const KlassenLauf*>> gruppen;
     for (const KlassenLauf& l : laeufe) {
-        const QString k = l.name.toCaseFolded();
-        auto it = platz.find(k);
+        auto it = platz.find(l.kindSchluessel);
         if (it == platz.end()) {
-            it = platz.insert(k, gruppen.size());
+            it = platz.insert(l.kindSchluessel, gruppen.size());
             gruppen.append(QList<const KlassenLauf*>());
         }
         gruppen[*it].append(&l);
@@ -27,9 +26,12 @@ QList<QList<const KlassenLauf*>> jeKind(const QList<KlassenLauf>& laeufe)
     for (auto& g : gruppen)
         std::stable_sort(g.begin(), g.end(),
                          [](const KlassenLauf* a, const KlassenLauf* b) { return KlassenLauf::frueher(*a, *b); });
-    std::sort(gruppen.begin(), gruppen.end(), [](const auto& a, const auto& b) {
-        return KlassenAuswertung::alphabetisch(a.last()->name, b.last()->name) < 0;
-    });
+    QStringList namen;
+    for (const auto& g : gruppen)
+        namen.append(g.last()->name);
+    const QHash<QString, int> rang = KlassenAuswertung::raenge(namen);
+    std::stable_sort(gruppen.begin(), gruppen.end(),
+                     [&rang](const auto& a, const auto& b) { return rang[a.last()->name] < rang[b.last()->name]; });
     return gruppen;
 }
 

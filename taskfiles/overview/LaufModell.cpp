@@ -93,10 +93,17 @@ void LaufModell::sort(int column, Qt::SortOrder order)
         return;
     m_sortSpalte = column;
     m_sortRichtung = order;
+    // Text columns by the place of each text in alphabetical order, reckoned
+    // once for the few different texts of the column.
+    QStringList texte;
+    if (column == Name || column == Aufgabendatei || column == Modus)
+        for (const KlassenLauf& l : std::as_const(m_laeufe))
+            texte.append(column == Name ? l.name : column == Aufgabendatei ? l.aufgabendatei : l.modus);
+    const QHash<QString, int> platz = KlassenAuswertung::raenge(texte);
     // -1, 0 or 1 for the column; ties keep the order the runs happened in.
-    auto vergleich = [column](const KlassenLauf& a, const KlassenLauf& b) -> int {
+    auto vergleich = [column, &platz](const KlassenLauf& a, const KlassenLauf& b) -> int {
         auto zahl = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-        auto wort = [](const QString& x, const QString& y) { return KlassenAuswertung::alphabetisch(x, y); };
+        auto wort = [&platz, &zahl](const QString& x, const QString& y) { return zahl(platz.value(x), platz.value(y)); };
         switch (column) {
         case Name: return wort(a.name, b.name);
         case Datum: return 0;

@@ -116,14 +116,16 @@ void tst_klassenregeln::aFileWithSomeDamagedRecords()
 
 void tst_klassenregeln::cancelled()
 {
-    int gefragt = 0;
-    const KlassenBestand b = KlassenLeser::lies(m_ordner.path(), [&gefragt](int fertig, int alle) {
-        ++gefragt;
-        return !(fertig == 1 && alle == 4);
+    QList<std::pair<int, int>> gefragt;
+    const KlassenBestand ganz = KlassenLeser::lies(m_ordner.path(), [&gefragt](int fertig, int alle) {
+        gefragt.append({fertig, alle});
+        return true;
     });
+    QCOMPARE(gefragt, (QList<std::pair<int, int>>{{0, 4}, {4, 4}}));
+    QVERIFY(!ganz.abgebrochen);
+    const KlassenBestand b = KlassenLeser::lies(m_ordner.path(), [](int, int) { return false; });
     QVERIFY(b.abgebrochen);
-    QCOMPARE(gefragt, 2);
-    QCOMPARE(b.laeufe.size(), 1);   // ALT.PKL only
+    QVERIFY(b.laeufe.isEmpty());
 }
 
 void tst_klassenregeln::children()
