@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -98,9 +100,23 @@ GeleseneDatei liesDatei(const QString& pfad)
     return g;
 }
 
-// Files are read a batch at a time on the threads of Qt's pool; between
+// Files are read a batch at a time on threads of their own; between
 // batches the progress is told and a cancel is heard.
 constexpr qsizetype stapel = 256;
+
+// A pool of the reader's own, not Qt's global one: the caller itself often
+// runs on a thread of the global pool, and on a computer with one core that
+// pool has a single thread, which would then wait for itself.
+QThreadPool& lesePool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 8));
+        p->setExpiryTimeout(5000);
+        return p;
+    }();
+    return *pool;
+}
 
 } // namespace
 
@@ -117,7 +133,7 @@ KlassenBestand lies(const QString& ordner, const Fortschritt& fortschritt)
         }
         const QStringList teil = alle.mid(anfang, stapel);
         QList<GeleseneDatei> gelesen = QtConcurrent::blockingMapped<QList<GeleseneDatei>>(
-            teil, [&basis](const QString& relativ) { return liesDatei(basis.filePath(relativ)); });
+            &lesePool(), teil, [&basis](const QString& relativ) { return liesDatei(basis.filePath(relativ)); });
         for (qsizetype i = 0; i < teil.size(); ++i) {
             const QString& relativ = teil[i];
             GeleseneDatei& g = gelesen[i];

@@ -298,7 +298,13 @@ void Klassenuebersicht::uebernehme()
     const QString zeile = m_bestand.nichtGelesenZeile();
     LblNichtGelesen->setText(zeile);
     LblNichtGelesen->setVisible(!zeile.isEmpty());
-    fuelle(cboName, QStringLiteral("alle Kinder"), KlassenAuswertung::namen(m_bestand.laeufe));
+    // The children of the whole class, which also name the children to choose from.
+    m_alleKinder = KlassenAuswertung::kinder(m_bestand.laeufe);
+    QStringList namen;
+    namen.reserve(m_alleKinder.size());
+    for (const KindZeile& k : std::as_const(m_alleKinder))
+        namen.append(k.name);
+    fuelle(cboName, QStringLiteral("alle Kinder"), namen);
     fuelle(cboAufgabendatei, QStringLiteral("alle Aufgabendateien"), KlassenAuswertung::aufgabendateien(m_bestand.laeufe));
     zeigeAuswahl();
 }
@@ -315,7 +321,10 @@ void Klassenuebersicht::zeigeAuswahl()
     if (m_laeufe.rowCount() > 0 && tblErgebnisse->horizontalHeader()->sortIndicatorSection() >= 0)
         m_laeufe.sort(tblErgebnisse->horizontalHeader()->sortIndicatorSection(),
                       tblErgebnisse->horizontalHeader()->sortIndicatorOrder());
-    const QList<KindZeile> kinder = KlassenAuswertung::kinder(m_gefiltert);
+    const KlassenFilter f = filter();
+    const QList<KindZeile> kinder = f.name.isEmpty() && f.aufgabendatei.isEmpty()
+        ? m_alleKinder
+        : KlassenAuswertung::kinder(m_gefiltert);
     m_kinder.setzeKinder(kinder);
     tblKinder->resizeColumnsToContents();
 

@@ -69,6 +69,7 @@ private:
     QString m_ordner;
     KlassenBestand m_bestand;
     QList<KlassenLauf> m_gefiltert;
+    QList<KindZeile> m_alleKinder;
     LaufModell m_laeufe;
     KinderModell m_kinder;
     bool m_verlaufAktuell = false;
