@@ -89,6 +89,9 @@ QVariant KinderModell::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return text(k, index.column());
+    case Qt::ToolTipRole:
+        return index.column() == Hinweis && !k.gruende.isEmpty() ? QVariant(k.gruende.join(QLatin1Char('\n')))
+                                                                 : QVariant();
     case Qt::AccessibleTextRole:
         return index.column() == Hilfe && k.brauchtHilfe ? QStringLiteral("braucht Hilfe") : text(k, index.column());
     case Qt::BackgroundRole:

@@ -76,6 +76,16 @@ void linien(QChart* chart, const QList<KlassenLauf>& laeufe)
         chart->addSeries(s);
         ++nr;
     }
+    if (alle.size() > 1) {
+        // The class's mean over the children's lines, thick and black.
+        const KlassenVerlauf::Linie m = KlassenVerlauf::mittel(laeufe);
+        auto* s = new QLineSeries;
+        s->setName(m.name);
+        s->setPen(QPen(Qt::black, 4));
+        for (const KlassenVerlauf::Punkt& p : m.punkte)
+            s->append(double(tag(p.datum).toMSecsSinceEpoch()), p.prozent);
+        chart->addSeries(s);
+    }
     if (alle.size() > hoechstensLinien)
         chart->setTitle(QStringLiteral("Verlauf: die ersten %1 von %2 Kindern – bitte ein Kind oder eine Aufgabendatei wählen")
                             .arg(hoechstensLinien)
@@ -99,6 +109,8 @@ void linien(QChart* chart, const QList<KlassenLauf>& laeufe)
         s->attachAxis(y);
     }
     chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart->legend()->setFont(msSansSerif(alle.size() > 20 ? 7 : 8.25, false));
 }
 
 void balken(QChart* chart, const QList<KlassenLauf>& laeufe, const QString& aufgabendatei)

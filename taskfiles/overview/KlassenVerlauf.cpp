@@ -3,6 +3,7 @@
 #include "KlassenAuswertung.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <algorithm>
 
@@ -47,6 +48,20 @@ QList<Linie> linien(const QList<KlassenLauf>& laeufe)
         ergebnis.append(std::move(linie));
     }
     return ergebnis;
+}
+
+Linie mittel(const QList<KlassenLauf>& laeufe)
+{
+    QMap<QDate, std::pair<double, int>> jeTag;
+    for (const KlassenLauf& l : laeufe) {
+        auto& [summe, anzahl] = jeTag[l.datum];
+        summe += l.anteil() * 100.0;
+        ++anzahl;
+    }
+    Linie linie{QStringLiteral("Klasse (Mittel)"), {}};
+    for (auto it = jeTag.cbegin(); it != jeTag.cend(); ++it)
+        linie.punkte.append({it.key(), it.value().first / it.value().second});
+    return linie;
 }
 
 QList<Balken> balken(const QList<KlassenLauf>& laeufe)

@@ -24,6 +24,10 @@ struct Linie {
 };
 QList<Linie> linien(const QList<KlassenLauf>& laeufe);
 
+// The class's mean: for each date the mean share right of that day's runs,
+// named "Klasse (Mittel)".
+Linie mittel(const QList<KlassenLauf>& laeufe);
+
 // One bar per run of a task file: the runs of each child side by side (in
 // the order they happened), the children in alphabetical order.
 struct Balken {

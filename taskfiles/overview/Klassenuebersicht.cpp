@@ -12,6 +12,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -358,6 +361,19 @@ void Klassenuebersicht::zeigeVerlauf()
     QChart* alt = chartVerlauf->chart();
     chartVerlauf->setChart(KlassenDiagramm::baue(m_gefiltert, darstellung(), filter().aufgabendatei));
     delete alt;
+    // A click on a name in the legend hides that line, another shows it again.
+    for (QLegendMarker* marke : chartVerlauf->chart()->legend()->markers()) {
+        if (!qobject_cast<QLineSeries*>(marke->series()))
+            continue;
+        connect(marke, &QLegendMarker::clicked, marke, [marke] {
+            QAbstractSeries* s = marke->series();
+            s->setVisible(!s->isVisible());
+            marke->setVisible(true);
+            QFont f = marke->font();
+            f.setStrikeOut(!s->isVisible());
+            marke->setFont(f);
+        });
+    }
 }
 
 KlassenDruck::Kopf Klassenuebersicht::druckKopf() const

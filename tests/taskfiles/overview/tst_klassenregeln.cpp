@@ -208,6 +208,11 @@ void tst_klassenregeln::chartData()
     QCOMPARE(linien[1].punkte,
              (QList<KlassenVerlauf::Punkt>{{QDate(2026, 3, 1), 40.0}, {QDate(2026, 3, 8), 60.0}, {QDate(2026, 3, 16), 37.5}}));
     QCOMPARE(linien[3].punkte, (QList<KlassenVerlauf::Punkt>{{QDate(1999, 12, 20), 100.0}}));
+    // The class's mean of a day: 16.3.26 had CARLA's 62,5 % and ben's 37,5 %.
+    const KlassenVerlauf::Linie mittel = KlassenVerlauf::mittel(m_bestand.laeufe);
+    QCOMPARE(mittel.punkte.size(), 6);
+    QCOMPARE(mittel.punkte.last(), (KlassenVerlauf::Punkt{QDate(2026, 3, 16), 50.0}));
+    QCOMPARE(mittel.punkte[1], (KlassenVerlauf::Punkt{QDate(2026, 3, 1), 65.0}));
 
     const KlassenFilter geteilt{QString(), QStringLiteral("geteilt.afg")};
     const QList<KlassenVerlauf::Balken> balken = KlassenVerlauf::balken(geteilt.anwenden(m_bestand.laeufe));

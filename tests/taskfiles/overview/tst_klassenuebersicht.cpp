@@ -186,7 +186,8 @@ void tst_klassenuebersicht::chartSeries()
     f.c<QTabWidget>("tabUebersicht")->setCurrentIndex(2);
     QChart* chart = f.c<QChartView>("chartVerlauf")->chart();
     const QList<QAbstractSeries*> reihen = chart->series();
-    QCOMPARE(reihen.size(), 4);
+    QCOMPARE(reihen.size(), 5);   // four children and the class's mean
+    QCOMPARE(reihen[4]->name(), QStringLiteral("Klasse (Mittel)"));
     auto* ben = qobject_cast<QLineSeries*>(reihen[1]);
     QVERIFY(ben);
     QCOMPARE(ben->name(), QStringLiteral("ben"));
