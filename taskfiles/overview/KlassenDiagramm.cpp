@@ -56,6 +56,16 @@ void linien(QChart* chart, const QList<KlassenLauf>& laeufe)
 {
     const QList<KlassenVerlauf::Linie> alle = KlassenVerlauf::linien(laeufe);
     QDate von, bis;
+    if (alle.size() > 1) {
+        // The class's mean, thick and black, first in the legend.
+        const KlassenVerlauf::Linie m = KlassenVerlauf::mittel(laeufe);
+        auto* s = new QLineSeries;
+        s->setName(m.name);
+        s->setPen(QPen(Qt::black, 4));
+        for (const KlassenVerlauf::Punkt& p : m.punkte)
+            s->append(double(tag(p.datum).toMSecsSinceEpoch()), p.prozent);
+        chart->addSeries(s);
+    }
     int nr = 0;
     for (const KlassenVerlauf::Linie& l : alle) {
         if (nr == hoechstensLinien)
@@ -75,16 +85,6 @@ void linien(QChart* chart, const QList<KlassenLauf>& laeufe)
         }
         chart->addSeries(s);
         ++nr;
-    }
-    if (alle.size() > 1) {
-        // The class's mean over the children's lines, thick and black.
-        const KlassenVerlauf::Linie m = KlassenVerlauf::mittel(laeufe);
-        auto* s = new QLineSeries;
-        s->setName(m.name);
-        s->setPen(QPen(Qt::black, 4));
-        for (const KlassenVerlauf::Punkt& p : m.punkte)
-            s->append(double(tag(p.datum).toMSecsSinceEpoch()), p.prozent);
-        chart->addSeries(s);
     }
     if (alle.size() > hoechstensLinien)
         chart->setTitle(QStringLiteral("Verlauf: die ersten %1 von %2 Kindern – bitte ein Kind oder eine Aufgabendatei wählen")
@@ -110,7 +110,6 @@ void linien(QChart* chart, const QList<KlassenLauf>& laeufe)
     }
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart->legend()->setFont(msSansSerif(alle.size() > 20 ? 7 : 8.25, false));
 }
 
 void balken(QChart* chart, const QList<KlassenLauf>& laeufe, const QString& aufgabendatei)
@@ -143,8 +142,9 @@ void balken(QChart* chart, const QList<KlassenLauf>& laeufe, const QString& aufg
     auto* x = new QBarCategoryAxis;
     x->append(beschriftungen);
     x->setLabelsFont(msSansSerif(7.5, false));
-    if (gezeigt > 30)
+    if (gezeigt > 10)
         x->setLabelsAngle(-90);
+    x->setTruncateLabels(false);
     chart->addAxis(x, Qt::AlignBottom);
     QValueAxis* y = prozentAchse();
     chart->addAxis(y, Qt::AlignLeft);

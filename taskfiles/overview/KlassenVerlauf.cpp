@@ -69,7 +69,7 @@ QList<Balken> balken(const QList<KlassenLauf>& laeufe)
     QList<Balken> ergebnis;
     for (const auto& gruppe : jeKind(laeufe))
         for (const KlassenLauf* l : gruppe)
-            ergebnis.append({gruppe.last()->name + QLatin1Char('\n') + l->datum.toString(QStringLiteral("dd.MM.yy")),
+            ergebnis.append({gruppe.last()->name + QLatin1Char(' ') + l->datum.toString(QStringLiteral("dd.MM.yy")),
                              gruppe.last()->name, l->anteil() * 100.0});
     return ergebnis;
 }

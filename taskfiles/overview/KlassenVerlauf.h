@@ -31,7 +31,7 @@ Linie mittel(const QList<KlassenLauf>& laeufe);
 // One bar per run of a task file: the runs of each child side by side (in
 // the order they happened), the children in alphabetical order.
 struct Balken {
-    QString beschriftung;   // "ANNA\n03.02.26"
+    QString beschriftung;   // "ANNA 03.02.26"
     QString name;
     double prozent = 0;
 };

@@ -13,7 +13,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
-#include <QLegendMarker>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineSeries>
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,7 +213,20 @@ void Klassenuebersicht::baueFenster()
     chartVerlauf->setAccessibleName(QStringLiteral("Diagramm des Verlaufs"));
     chartVerlauf->setRenderHint(QPainter::Antialiasing);
     chartVerlauf->setFocusPolicy(Qt::NoFocus);
-    verlaufLayout->addWidget(chartVerlauf, 1);
+    lstLinien = new QListWidget(seiteVerlauf);
+    lstLinien->setObjectName(QStringLiteral("lstLinien"));
+    lstLinien->setAccessibleName(QStringLiteral("Linien im Diagramm"));
+    lstLinien->setFont(msSansSerif(8.25, false));
+    lstLinien->setIconSize(QSize(28, 12));
+    lstLinien->setFixedWidth(170);
+    connect(lstLinien, &QListWidget::itemChanged, this, [](QListWidgetItem* eintrag) {
+        if (auto* l = qobject_cast<QLineSeries*>(eintrag->data(Qt::UserRole).value<QObject*>()))
+            l->setVisible(eintrag->checkState() == Qt::Checked);
+    });
+    auto* diagrammZeile = new QHBoxLayout;
+    diagrammZeile->addWidget(chartVerlauf, 1);
+    diagrammZeile->addWidget(lstLinien);
+    verlaufLayout->addLayout(diagrammZeile, 1);
     tabUebersicht->addTab(seiteVerlauf, QStringLiteral("Verlauf"));
     aussen->addWidget(tabUebersicht, 1);
 
@@ -232,7 +247,8 @@ void Klassenuebersicht::baueFenster()
 
     // Laid out only when shown: the keyboard's order is named here.
     KeyboardReach::setOrder(this, {cboName, cboAufgabendatei, tabUebersicht->tabBar(), chkHilfeZuerst, tblKinder,
-                                   tblErgebnisse, cboDarstellung, cmdDrucken, cmdCsv, cmdNeuLesen, cmdSchliessen});
+                                   tblErgebnisse, cboDarstellung, lstLinien, cmdDrucken, cmdCsv, cmdNeuLesen,
+                                   cmdSchliessen});
 
     connect(cboName, &QComboBox::currentIndexChanged, this, &Klassenuebersicht::zeigeAuswahl);
     connect(cboAufgabendatei, &QComboBox::currentIndexChanged, this, &Klassenuebersicht::zeigeAuswahl);
@@ -361,18 +377,35 @@ void Klassenuebersicht::zeigeVerlauf()
     QChart* alt = chartVerlauf->chart();
     chartVerlauf->setChart(KlassenDiagramm::baue(m_gefiltert, darstellung(), filter().aufgabendatei));
     delete alt;
-    // A click on a name in the legend hides that line, another shows it again.
-    for (QLegendMarker* marke : chartVerlauf->chart()->legend()->markers()) {
-        if (!qobject_cast<QLineSeries*>(marke->series()))
-            continue;
-        connect(marke, &QLegendMarker::clicked, marke, [marke] {
-            QAbstractSeries* s = marke->series();
-            s->setVisible(!s->isVisible());
-            marke->setVisible(true);
-            QFont f = marke->font();
-            f.setStrikeOut(!s->isVisible());
-            marke->setFont(f);
-        });
+    zeigeLinienListe();
+}
+
+void Klassenuebersicht::zeigeLinienListe()
+{
+    // The lines' names beside the chart, where every child finds room (the
+    // chart's own legend holds some twenty): a tick shows or hides a line.
+    QChart* chart = chartVerlauf->chart();
+    QList<QLineSeries*> linien;
+    for (QAbstractSeries* s : chart->series())
+        if (auto* l = qobject_cast<QLineSeries*>(s))
+            linien.append(l);
+    const QSignalBlocker still(lstLinien);
+    lstLinien->clear();
+    lstLinien->setVisible(!linien.isEmpty());
+    if (linien.isEmpty())
+        return;
+    chart->legend()->hide();
+    for (QLineSeries* l : linien) {
+        QPixmap muster(28, 12);
+        muster.fill(Qt::white);
+        QPainter maler(&muster);
+        maler.setPen(l->pen());
+        maler.drawLine(0, 6, 28, 6);
+        maler.end();
+        auto* eintrag = new QListWidgetItem(QIcon(muster), l->name(), lstLinien);
+        eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        eintrag->setCheckState(Qt::Checked);
+        eintrag->setData(Qt::UserRole, QVariant::fromValue(static_cast<QObject*>(l)));
     }
 }
 

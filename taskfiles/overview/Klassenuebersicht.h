@@ -14,6 +14,7 @@ class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -60,6 +61,7 @@ private:
     void uebernehme();
     void zeigeAuswahl();
     void zeigeVerlauf();
+    void zeigeLinienListe();
     void cmdDrucken_Click();
     void cmdCsv_Click();
     KlassenDruck::Kopf druckKopf() const;
@@ -91,6 +93,7 @@ private:
     QLabel* LblSummen = nullptr;
     QComboBox* cboDarstellung = nullptr;
     QChartView* chartVerlauf = nullptr;
+    QListWidget* lstLinien = nullptr;
     QPushButton* cmdDrucken = nullptr;
     QPushButton* cmdCsv = nullptr;
     QPushButton* cmdNeuLesen = nullptr;

@@ -219,8 +219,8 @@ void tst_klassenregeln::chartData()
     QStringList texte;
     for (const auto& b : balken)
         texte << b.beschriftung + QLatin1Char('=') + QString::number(b.prozent);
-    QCOMPARE(texte, (QStringList{"ben\n16.03.26=37.5", "CARLA\n02.03.26=87.5", "CARLA\n09.03.26=75",
-                                 "CARLA\n16.03.26=62.5"}));
+    QCOMPARE(texte, (QStringList{"ben 16.03.26=37.5", "CARLA 02.03.26=87.5", "CARLA 09.03.26=75",
+                                 "CARLA 16.03.26=62.5"}));
 }
 
 void tst_klassenregeln::printedTable()

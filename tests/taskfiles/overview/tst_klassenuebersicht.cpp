@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QStandardPaths>
@@ -186,17 +187,26 @@ void tst_klassenuebersicht::chartSeries()
     f.c<QTabWidget>("tabUebersicht")->setCurrentIndex(2);
     QChart* chart = f.c<QChartView>("chartVerlauf")->chart();
     const QList<QAbstractSeries*> reihen = chart->series();
-    QCOMPARE(reihen.size(), 5);   // four children and the class's mean
-    QCOMPARE(reihen[4]->name(), QStringLiteral("Klasse (Mittel)"));
-    auto* ben = qobject_cast<QLineSeries*>(reihen[1]);
+    QCOMPARE(reihen.size(), 5);   // the class's mean and four children
+    QCOMPARE(reihen[0]->name(), QStringLiteral("Klasse (Mittel)"));
+    auto* ben = qobject_cast<QLineSeries*>(reihen[2]);
     QVERIFY(ben);
     QCOMPARE(ben->name(), QStringLiteral("ben"));
     QCOMPARE(ben->count(), 3);
     QCOMPARE(ben->at(2).y(), 37.5);
     QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(ben->at(2).x()), Qt::UTC).date(), QDate(2026, 3, 16));
+    // The list beside the chart names every line; a tick hides or shows one.
+    auto* liste = f.c<QListWidget>("lstLinien");
+    QCOMPARE(liste->count(), 5);
+    QCOMPARE(liste->item(2)->text(), QStringLiteral("ben"));
+    liste->item(2)->setCheckState(Qt::Unchecked);
+    QVERIFY(!ben->isVisible());
+    liste->item(2)->setCheckState(Qt::Checked);
+    QVERIFY(ben->isVisible());
 
     f.waehle("cboDarstellung", QStringLiteral("ein Balken je Lauf einer Aufgabendatei"));
     QVERIFY(f.c<QChartView>("chartVerlauf")->chart()->series().isEmpty());   // first a task file
+    QVERIFY(liste->isHidden());
     f.waehle("cboAufgabendatei", QStringLiteral("geteilt.afg"));
     chart = f.c<QChartView>("chartVerlauf")->chart();
     QCOMPARE(chart->series().size(), 1);
