@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, home + QStringLiteral("/xdg"));
     installFontSubstitutes();
     useClassicStyle();
     const QString ordner = home + QStringLiteral("/Documents/KARUBO-Protokolle");

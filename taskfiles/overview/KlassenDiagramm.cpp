@@ -203,7 +203,7 @@ int drucke(QPrinter& printer, const QList<KlassenLauf>& laeufe, Darstellung art,
     QChart* chart = baue(laeufe, art, kopf.aufgabendatei);
     scene.addItem(chart);
     const QRectF ziel(0, y, seite.width(), seite.height() - y);
-    const QSizeF logisch(1100, 1100 * ziel.height() / ziel.width());
+    const QSizeF logisch(850, 850 * ziel.height() / ziel.width());
     chart->resize(logisch);
     scene.setSceneRect(QRectF(QPointF(0, 0), logisch));
     scene.render(&painter, ziel, scene.sceneRect(), Qt::KeepAspectRatio);

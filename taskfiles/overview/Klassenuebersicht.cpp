@@ -85,9 +85,9 @@ Klassenuebersicht::Klassenuebersicht(Shared& shared, QWidget* parent)
     , m_ordner(Ablage::protokollOrdner())
 {
     baueFenster();
-    connect(&m_lesen, &QFutureWatcher<KlassenBestand>::progressRangeChanged, prgLesen, &QProgressBar::setRange);
-    connect(&m_lesen, &QFutureWatcher<KlassenBestand>::progressValueChanged, prgLesen, &QProgressBar::setValue);
-    connect(&m_lesen, &QFutureWatcher<KlassenBestand>::finished, this, &Klassenuebersicht::uebernehme);
+    connect(&m_lesen, &QFutureWatcher<Gelesen>::progressRangeChanged, prgLesen, &QProgressBar::setRange);
+    connect(&m_lesen, &QFutureWatcher<Gelesen>::progressValueChanged, prgLesen, &QProgressBar::setValue);
+    connect(&m_lesen, &QFutureWatcher<Gelesen>::finished, this, &Klassenuebersicht::uebernehme);
     liesOrdner();
 }
 
@@ -286,14 +286,17 @@ void Klassenuebersicht::liesOrdner()
     prgLesen->setValue(0);
     prgLesen->show();
     const QString ordner = m_ordner;
-    m_lesen.setFuture(QtConcurrent::run([ordner](QPromise<KlassenBestand>& promise) {
-        KlassenBestand b = KlassenLeser::lies(ordner, [&promise](int fertig, int alle) {
+    m_lesen.setFuture(QtConcurrent::run([ordner](QPromise<Gelesen>& promise) {
+        Gelesen g;
+        g.bestand = KlassenLeser::lies(ordner, [&promise](int fertig, int alle) {
             if (fertig == 0)
                 promise.setProgressRange(0, alle);
             promise.setProgressValue(fertig);
             return !promise.isCanceled();
         });
-        promise.addResult(std::move(b));
+        g.kinder = KlassenAuswertung::kinder(g.bestand.laeufe);
+        g.aufgabendateien = KlassenAuswertung::aufgabendateien(g.bestand.laeufe);
+        promise.addResult(std::move(g));
     }));
 }
 
@@ -309,7 +312,9 @@ void Klassenuebersicht::uebernehme()
     if (m_uebernommen || m_lesen.isCanceled() || m_lesen.future().resultCount() == 0)
         return;
     m_uebernommen = true;
-    m_bestand = m_lesen.result();
+    Gelesen g = m_lesen.result();
+    m_bestand = std::move(g.bestand);
+    m_alleKinder = std::move(g.kinder);
     prgLesen->hide();
     cmdNeuLesen->setEnabled(true);
     cmdDrucken->setEnabled(tabUebersicht->currentIndex() < 3);
@@ -317,14 +322,13 @@ void Klassenuebersicht::uebernehme()
     const QString zeile = m_bestand.nichtGelesenZeile();
     LblNichtGelesen->setText(zeile);
     LblNichtGelesen->setVisible(!zeile.isEmpty());
-    // The children of the whole class, which also name the children to choose from.
-    m_alleKinder = KlassenAuswertung::kinder(m_bestand.laeufe);
+    // The children of the whole class also name the children to choose from.
     QStringList namen;
     namen.reserve(m_alleKinder.size());
     for (const KindZeile& k : std::as_const(m_alleKinder))
         namen.append(k.name);
     fuelle(cboName, QStringLiteral("alle Kinder"), namen);
-    fuelle(cboAufgabendatei, QStringLiteral("alle Aufgabendateien"), KlassenAuswertung::aufgabendateien(m_bestand.laeufe));
+    fuelle(cboAufgabendatei, QStringLiteral("alle Aufgabendateien"), g.aufgabendateien);
     zeigeAuswahl();
 }
 

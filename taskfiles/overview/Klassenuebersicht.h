@@ -8,8 +8,6 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
-#include <atomic>
-
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -76,8 +74,14 @@ private:
     KinderModell m_kinder;
     bool m_verlaufAktuell = false;
 
-    QFutureWatcher<KlassenBestand> m_lesen;
-    std::atomic_bool m_abbrechen{false};
+    // What the reading thread hands over: the folder and what is reckoned
+    // from the whole class once.
+    struct Gelesen {
+        KlassenBestand bestand;
+        QList<KindZeile> kinder;
+        QStringList aufgabendateien;
+    };
+    QFutureWatcher<Gelesen> m_lesen;
     bool m_uebernommen = false;
 
     QLabel* LblOrdner = nullptr;

@@ -6,6 +6,7 @@
 #include "KlassenFixture.h"
 #include "Klassenuebersicht.h"
 #include "TestSupport.h"
+#include "../TaskTestSupport.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -17,6 +18,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedBarSeries>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -70,6 +72,7 @@ class tst_klassenuebersicht : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void openedFromTheProtocolViewer();
     void showsTheClass();
@@ -80,11 +83,23 @@ private slots:
     void printing();
     void readsOnly();
     void aFurtherTab();
+
+private:
+    TaskTest::EigenesZuhause* m_zuhause = nullptr;
 };
 
 void tst_klassenuebersicht::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // A home of the test's own (the class folder lies in its documents), and
+    // no settings of this computer.
+    m_zuhause = new TaskTest::EigenesZuhause;
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_zuhause->home.filePath(QStringLiteral("xdg")));
+    QVERIFY(klassenordner().startsWith(m_zuhause->home.path()));
+}
+
+void tst_klassenuebersicht::cleanupTestCase()
+{
+    delete m_zuhause;
 }
 
 void tst_klassenuebersicht::init()
