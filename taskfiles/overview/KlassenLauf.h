@@ -8,7 +8,7 @@
 // One saved run of a child, as the class overview reads it from a protocol
 // file: the record as stored and what the overview derives from it.
 struct KlassenLauf {
-    ProtokollSatz satz;       // as stored, trailing blanks included
+    ProtokollSatz satz;       // the record; its texts without trailing blanks
     QString name;             // satz.name without trailing blanks
     QString aufgabendatei;    // satz.aufgabendatei without trailing blanks
     QString modus;            // "TEST" or "ÜBUNG"

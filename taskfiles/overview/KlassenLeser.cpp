@@ -52,8 +52,10 @@ bool alsLauf(const ProtokollSatz& satz, KlassenLauf& lauf)
     if (n < 1 || n > 20 || satz.richtig < 0 || satz.mitHilfe < 0 || satz.falsch < 0 || satz.richtig > n
         || satz.mitHilfe > satz.richtig || satz.richtig + satz.falsch > n)
         return false;
+    static const QString test = QStringLiteral("TEST");
+    static const QString uebung = QStringLiteral("ÜBUNG");
     const QString modus = ohneEndblanks(satz.modus);
-    if (modus != QLatin1String("TEST") && modus != QStringLiteral("ÜBUNG"))
+    if (modus != test && modus != uebung)
         return false;
     const QDate datum = DeutschesDatum::ausZahlen(satz.datum);
     if (!datum.isValid())
@@ -61,8 +63,13 @@ bool alsLauf(const ProtokollSatz& satz, KlassenLauf& lauf)
     lauf.satz = satz;
     lauf.name = ohneEndblanks(satz.name);
     lauf.aufgabendatei = ohneEndblanks(satz.aufgabendatei);
-    lauf.modus = modus;
+    lauf.modus = modus == test ? test : uebung;   // one shared text for all runs
     lauf.datum = datum;
+    // The record's texts shared with the ones without blanks: a class of many
+    // runs keeps each text once.
+    lauf.satz.name = lauf.name;
+    lauf.satz.aufgabendatei = lauf.aufgabendatei;
+    lauf.satz.modus = lauf.modus;
     lauf.kindSchluessel = lauf.name.toCaseFolded();
     lauf.dateiSchluessel = lauf.aufgabendatei.toCaseFolded();
     return true;
@@ -102,7 +109,7 @@ GeleseneDatei liesDatei(const QString& pfad)
 
 // Files are read a batch at a time on threads of their own; between
 // batches the progress is told and a cancel is heard.
-constexpr qsizetype stapel = 256;
+constexpr qsizetype stapel = 128;
 
 // A pool of the reader's own, not Qt's global one: the caller itself often
 // runs on a thread of the global pool, and on a computer with one core that

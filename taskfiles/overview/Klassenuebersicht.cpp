@@ -64,17 +64,22 @@ QComboBox* auswahl(QWidget* parent, const QString& name, const QString& sprechna
     return c;
 }
 
-// Fills a filter box with "alle ..." and the names, keeping the choice.
+// Fills a filter box with "alle ..." first and the names, keeping the choice.
 void fuelle(QComboBox* box, const QString& alle, const QStringList& eintraege)
 {
-    const QString vorher = box->currentData().toString();
+    const QString vorher = box->currentIndex() > 0 ? box->currentText() : QString();
     const QSignalBlocker still(box);
     box->clear();
-    box->addItem(alle, QString());
-    for (const QString& e : eintraege)
-        box->addItem(e, e);
-    const int i = box->findData(vorher);
+    box->addItem(alle);
+    box->addItems(eintraege);
+    const int i = vorher.isEmpty() ? 0 : box->findText(vorher, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     box->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+// The choice of a filter box: empty for "alle ...".
+QString gewaehlt(const QComboBox* box)
+{
+    return box->currentIndex() > 0 ? box->currentText() : QString();
 }
 
 } // namespace
@@ -334,16 +339,13 @@ void Klassenuebersicht::uebernehme()
 
 KlassenFilter Klassenuebersicht::filter() const
 {
-    return {cboName->currentData().toString(), cboAufgabendatei->currentData().toString()};
+    return {gewaehlt(cboName), gewaehlt(cboAufgabendatei)};
 }
 
 void Klassenuebersicht::zeigeAuswahl()
 {
     m_gefiltert = filter().anwenden(m_bestand.laeufe);
-    m_laeufe.setzeLaeufe(m_gefiltert, m_bestand.dateien);
-    if (m_laeufe.rowCount() > 0 && tblErgebnisse->horizontalHeader()->sortIndicatorSection() >= 0)
-        m_laeufe.sort(tblErgebnisse->horizontalHeader()->sortIndicatorSection(),
-                      tblErgebnisse->horizontalHeader()->sortIndicatorOrder());
+    m_laeufe.setzeLaeufe(m_gefiltert, m_bestand.dateien);   // in the table's sort order
     const KlassenFilter f = filter();
     const QList<KindZeile> kinder = f.name.isEmpty() && f.aufgabendatei.isEmpty()
         ? m_alleKinder

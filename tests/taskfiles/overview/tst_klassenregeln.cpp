@@ -89,7 +89,7 @@ void tst_klassenregeln::readsTheWholeFolder()
     const KlassenLauf& anna = m_bestand.laeufe[4];
     QCOMPARE(anna.modus, QStringLiteral("ÜBUNG"));
     QCOMPARE(anna.satz.modus, QStringLiteral("ÜBUNG"));
-    QCOMPARE(anna.satz.name, QStringLiteral("ANNA    "));   // the record as stored
+    QCOMPARE(anna.satz.datum, QStringLiteral("8.3.26    "));   // the date as stored
     QCOMPARE(m_bestand.dateien[anna.datei], QStringLiteral("klasse3a.pkl"));
     QCOMPARE(anna.nr, 2);
 }
