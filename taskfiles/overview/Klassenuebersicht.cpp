@@ -12,11 +12,6 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QLegend>
-#include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
-#include <QLineSeries>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +19,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
