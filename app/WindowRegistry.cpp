@@ -16,6 +16,7 @@
 #include "tumalhelp.h"
 #include "AnsichtProtokolle.h"
 #include "Aufgabeneditor.h"
+#include "Klassenuebersicht.h"
 #include "rechnen.h"
 
 namespace {
@@ -41,6 +42,7 @@ void registerWindows(Navigator& navigator)
     add<Tresor>(navigator, "Tresor");
     add<Aufgabeneditor>(navigator, "Aufgabeneditor");
     add<AnsichtProtokolle>(navigator, "AnsichtProtokolle");
+    add<Klassenuebersicht>(navigator, "Klassenuebersicht");
     add<teilerSuchen>(navigator, "teilerSuchen");
     add<rechner2>(navigator, "rechner2");
     add<rechnen>(navigator, "rechnen");

@@ -7,7 +7,8 @@ TUMAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # (file and dpkg-dev: cpack needs them for the Debian package the README installs)
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
-    libpulse-dev libsndfile1-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins libfluidsynth-dev
+    libpulse-dev libsndfile1-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev
+    qt6-image-formats-plugins libfluidsynth-dev
     timgm6mb-soundfont qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
     file dpkg-dev)
 TEST_PACKAGES=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox

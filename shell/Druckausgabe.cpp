@@ -124,10 +124,16 @@ int Druckausgabe::druckeDokument(QPrinter& printer, const Druckdokument& dokumen
 Druckausgabe::Ergebnis Druckausgabe::drucke(Platform& platform, QWidget* parent,
                                             const Druckdokument& dokument, const Bezeichnung& was)
 {
+    return drucke(platform, parent, [&dokument](QPrinter& p) { return druckeDokument(p, dokument); }, was);
+}
+
+Druckausgabe::Ergebnis Druckausgabe::drucke(Platform& platform, QWidget* parent, const Seiten& seiten,
+                                            const Bezeichnung& was)
+{
     if (std::unique_ptr<QPrinter> drucker = platform.defaultPrinter()) {
         if (drucker->docName().isEmpty())
             drucker->setDocName(was.name);
-        if (druckeDokument(*drucker, dokument) > 0)
+        if (seiten(*drucker) > 0)
             return Ergebnis::Gedruckt;
     }
 
@@ -152,7 +158,7 @@ Druckausgabe::Ergebnis Druckausgabe::drucke(Platform& platform, QWidget* parent,
     // About the unprintable border of a real printer, so that the PDF looks
     // like the printed page.
     pdf.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
-    if (druckeDokument(pdf, dokument) > 0)
+    if (seiten(pdf) > 0)
         return Ergebnis::AlsPdfGespeichert;
 
     platform.messageBox(parent, pdfFehlerText(), QStringLiteral("Achtung!"), MsgButtons::Ok,

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 class Platform;
 class QPrinter;
 class QWidget;
@@ -52,6 +54,14 @@ public:
 
     // The whole print action: the default printer, or the no-printer path.
     static Ergebnis drucke(Platform& platform, QWidget* parent, const Druckdokument& dokument,
+                           const Bezeichnung& was);
+
+    // Pages that are drawn rather than typed (a chart): paints them on the
+    // printer it is given and ends the document; returns the number of
+    // pages, 0 when the printer cannot be opened for painting.
+    using Seiten = std::function<int(QPrinter&)>;
+    // The same print action for such pages.
+    static Ergebnis drucke(Platform& platform, QWidget* parent, const Seiten& seiten,
                            const Bezeichnung& was);
 
     // The texts of the no-printer path.

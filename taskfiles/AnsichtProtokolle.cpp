@@ -3,6 +3,7 @@
 #include "Ablage.h"
 #include "Druckausgabe.h"
 #include "Look.h"
+#include "Navigator.h"
 #include "Platform.h"
 #include "ProtokollDruck.h"
 #include "Protokolldatei.h"
@@ -123,6 +124,21 @@ void AnsichtProtokolle::baueFenster()
     connect(CmdProtOeffnen, &QPushButton::clicked, this, &AnsichtProtokolle::CmdProtOeffnen_Click);
     connect(CmdDrucken, &QPushButton::clicked, this, &AnsichtProtokolle::CmdDrucken_Click);
     connect(CmdEnde, &QPushButton::clicked, this, &QWidget::close);
+
+    // Beside the file name: every protocol of the class folder at once.
+    CmdKlassenuebersicht = makeButton(this, QStringLiteral("CmdKlassenuebersicht"), QStringLiteral("Klassenübersicht"),
+                                      twRect(5400, 150, 2100, 390));
+    connect(CmdKlassenuebersicht, &QPushButton::clicked, this, &AnsichtProtokolle::CmdKlassenuebersicht_Click);
+}
+
+void AnsichtProtokolle::CmdKlassenuebersicht_Click()
+{
+    Navigator& navigator = m_shared.navigator();
+    if (QWidget* uebersicht = navigator.create(QStringLiteral("Klassenuebersicht")))
+        navigator.openOver(this, uebersicht);
+    else
+        m_shared.platform().messageBox(this, QStringLiteral("Dieser Teil von KARUBO TUMAL ist noch nicht fertig."),
+                                       QStringLiteral("Info"), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void AnsichtProtokolle::CmdProtOeffnen_Click()

@@ -33,6 +33,7 @@ private:
     void baueFenster();
     void CmdProtOeffnen_Click();
     void CmdDrucken_Click();
+    void CmdKlassenuebersicht_Click();
     void zeige(const QList<ProtokollSatz>& saetze);
     // Reads the file's records from the one at index erster (the last page
     // when the file has become shorter) and shows them; false, after a
@@ -59,6 +60,7 @@ private:
     QPushButton* CmdZurueck = nullptr;
     QPushButton* CmdWeiter = nullptr;
     QPushButton* CmdSchluss = nullptr;
+    QPushButton* CmdKlassenuebersicht = nullptr;
 
     QList<ProtokollSatz> m_gezeigt;
     QString m_letzteDatei;   // the file opened last: its records are shown
