@@ -1,5 +1,7 @@
 #include "Highscore.h"
 
+#include "ShareLock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <optional>
 
@@ -192,8 +195,19 @@ QByteArray highscoreNeueListe(const QByteArray& oldFile, const QString& name, qi
     return out;
 }
 
-bool highscoreEintragen(const QString& path, const QString& name, qint16 score)
+bool highscoreEintragen(const QString& path, const QString& name, qint16 score, const ShareLock::Pause& pause)
 {
+    // Read, change and replace under the list's lock: two programs entering
+    // at once (one account on two computers, its home on the server) would
+    // otherwise each replace the list without the other's entry.
+    ShareLock sperre(path + QStringLiteral(".lock"));
+    const ShareLock::Result gesperrt = sperre.lock(highscoreSperrWartezeitMs, pause);
+    if (gesperrt != ShareLock::Result::Locked) {
+        qCWarning(lcHighscore) << "cannot lock" << path << (gesperrt == ShareLock::Result::Busy
+                                                                ? QStringLiteral("- in use")
+                                                                : QString::fromLocal8Bit(strerror(sperre.error())));
+        return false;
+    }
     const std::optional<QByteArray> alt = leseDatei(path, false);
     if (!alt)
         return false;   // writing now would lose the entries that could not be read

@@ -246,7 +246,8 @@ void tst_taskfilerecords::failedTaskSaveKeepsTheOldFile()
     QString fehler;
     const bool gespeichert = mitDateiGrenze(200, [&] { return Aufgabendatei::schreibe(path, neu, &fehler); });
     QVERIFY(!gespeichert);
-    QCOMPARE(fehler, QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden."));
+    QCOMPARE(fehler, QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden. Auf dem Laufwerk "
+                                    "ist kein Platz mehr frei."));
     QCOMPARE(readAll(path), alt);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test1.afg")});
 
@@ -442,7 +443,8 @@ void tst_taskfilerecords::failedAppendKeepsEveryRecord()
     QString fehler;
     const bool ok = mitDateiGrenze(120, [&] { return Protokolldatei::haengeAn(path, beispielSatz(), &fehler); });
     QVERIFY(!ok);
-    QCOMPARE(fehler, QStringLiteral("Die Datei „klasse.pkl“ konnte nicht gespeichert werden."));
+    QCOMPARE(fehler, QStringLiteral("Die Datei „klasse.pkl“ konnte nicht gespeichert werden. Auf dem Laufwerk "
+                                    "ist kein Platz mehr frei."));
     QCOMPARE(readAll(path).left(102), zwei);
     QCOMPARE(Protokolldatei::lese(path, 10)->saetze.size(), 2);
 
@@ -460,7 +462,7 @@ void tst_taskfilerecords::lockedFileIsNotWritten()
     QVERIFY(andere.lock());
     QString fehler;
     QVERIFY(!Protokolldatei::haengeAn(path, beispielSatz(), &fehler, 0));
-    QCOMPARE(fehler, QStringLiteral("Die Protokolldatei „klasse.pkl“ wird gerade an einem anderen Computer "
+    QCOMPARE(fehler, QStringLiteral("Die Protokolldatei „klasse.pkl“ wird gerade von einem anderen Programm "
                                     "benutzt. Bitte versuchen Sie es gleich noch einmal."));
     QVERIFY(!QFile::exists(path));
     andere.unlock();
