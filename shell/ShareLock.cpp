@@ -96,8 +96,9 @@ Gelesen lies(const QByteArray& path)
     while ((n = ::read(fd, puffer, sizeof puffer)) > 0 && g.inhalt.size() < 4096)
         g.inhalt.append(puffer, n);
     struct stat st {};
-    if (::fstat(fd, &st) == 0)
-        g.alterMs = qint64(std::time(nullptr) - st.st_mtime) * 1000;
+    timespec jetzt {};
+    if (::fstat(fd, &st) == 0 && ::clock_gettime(CLOCK_REALTIME, &jetzt) == 0)
+        g.alterMs = qint64(jetzt.tv_sec - st.st_mtim.tv_sec) * 1000 + (jetzt.tv_nsec - st.st_mtim.tv_nsec) / 1000000;
     ::close(fd);
     return g;
 }
