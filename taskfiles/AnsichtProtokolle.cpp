@@ -9,6 +9,7 @@
 #include "Shared.h"
 #include "Ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +81,13 @@ void AnsichtProtokolle::baueFenster()
             (*s.felder)[i] = feld(this, QLatin1String(s.name), i, s.links, s.breite, tabelleOben + i * zeilenAbstand);
     }
 
+    // Beside the file's name: where the teacher keeps the class's files.
+    CmdKlassenordner = makeButton(this, QStringLiteral("CmdKlassenordner"), QStringLiteral("Klassenordner …"),
+                                  twRect(5400, 150, 2070, 390));
+    CmdKlassenordner->setAccessibleName(QStringLiteral("Klassenordner wählen"));
+    zeigeKlassenordner();
+    connect(CmdKlassenordner, &QPushButton::clicked, this, &AnsichtProtokolle::CmdKlassenordner_Click);
+
     const double knopfOben = 5340;
     CmdProtOeffnen = makeButton(this, QStringLiteral("CmdProtOeffnen"), QStringLiteral("Protokolldatei öffnen"),
                                 twRect(240, knopfOben, 2640, 450));
@@ -116,6 +124,30 @@ void AnsichtProtokolle::CmdProtOeffnen_Click()
                 .arg(QFileInfo(datei).fileName())
                 .arg(inhalt->restBytes),
             QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void AnsichtProtokolle::CmdKlassenordner_Click()
+{
+    const QString gewaehlt = m_shared.platform().folderName(this, QStringLiteral("Klassenordner wählen"),
+                                                            Ablage::protokollOrdner());
+    if (gewaehlt.isEmpty())
+        return;
+    Ablage::setzeKlassenordner(gewaehlt);
+    zeigeKlassenordner();
+    m_shared.platform().messageBox(
+        this,
+        QStringLiteral("Protokolle und Aufgabendateien werden jetzt im Klassenordner „%1“ gesucht und gespeichert.")
+            .arg(QDir::toNativeSeparators(Ablage::klassenordner())),
+        QStringLiteral("Klassenordner"), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void AnsichtProtokolle::zeigeKlassenordner()
+{
+    const QString ordner = Ablage::klassenordner();
+    CmdKlassenordner->setToolTip(
+        ordner.isEmpty() ? QStringLiteral("Noch kein Klassenordner gewählt: Protokolle liegen in „%1“.")
+                               .arg(QDir::toNativeSeparators(Ablage::protokollOrdner()))
+                         : QStringLiteral("Klassenordner: „%1“").arg(QDir::toNativeSeparators(ordner)));
 }
 
 void AnsichtProtokolle::zeige(const QList<ProtokollSatz>& saetze)

@@ -27,6 +27,8 @@ private:
     void baueFenster();
     void CmdProtOeffnen_Click();
     void CmdDrucken_Click();
+    void CmdKlassenordner_Click();
+    void zeigeKlassenordner();
     void zeige(const QList<ProtokollSatz>& saetze);
 
     Shared& m_shared;
@@ -42,6 +44,7 @@ private:
     QPushButton* CmdProtOeffnen = nullptr;
     QPushButton* CmdDrucken = nullptr;
     QPushButton* CmdEnde = nullptr;
+    QPushButton* CmdKlassenordner = nullptr;
 
     QList<ProtokollSatz> m_gezeigt;
     QString m_letzteDatei;
