@@ -9,27 +9,32 @@
 #include <mutex>
 #include <thread>
 
-// A lock file beside a shared file (klasse.pkl.lock) that works in a folder
-// that several computers reach over the network, such as a Samba share
-// mounted through FUSE, as well as on a local disk.
+// A lock beside a shared file (klasse.pkl.lock) that works in a folder that
+// several computers reach over the network, such as a Samba share mounted
+// through FUSE (smbnetfs), as well as on a local disk.
 //
-// Taking it is an exclusive create (O_CREAT | O_EXCL), which such a share
-// honours across computers. The file holds one line of fixed length: host,
-// process number, a random token and a counter that the holder rewrites
-// every refreshMs while it holds the lock. Releasing it removes the file
-// (retried for a moment: a share refuses to remove a file that another
-// computer is reading just now).
+// Taking it creates a folder (mkdir): the server decides that, so only one
+// computer succeeds. (An exclusive create of a file is not enough there:
+// the FUSE client looks the name up itself first, and two computers that
+// look at the same moment both get in; measured on smbnetfs.) The folder
+// holds a file "owner" with one line: a counter, a random token, process
+// number and host. The holder rewrites it every refreshMs while it holds
+// the lock. Releasing removes both (retried for a moment: a share refuses to
+// remove a file that another computer is reading just now).
 //
 // When is a lock stale? A lock from another computer cannot be checked by
 // its process number, and the computers' clocks need not agree, so the rule
-// uses only what the waiter sees with its own clock: a lock whose contents
-// have not changed for staleMs is left over from a program that died (its
-// holder would have rewritten it several times meanwhile). A lock of this
-// computer whose process is gone is stale at once, and so is an empty lock
-// file older than staleMs (a program killed between creating and writing it).
-// A stale lock is removed under a second lock (".break") and only after
-// reading it again unchanged, so that two waiters never remove a fresh lock
-// that a third has just taken.
+// uses only what the waiter sees with its own clock: a lock whose "owner"
+// has not changed for staleMs is left over from a program or computer that
+// died (its holder would have rewritten it several times meanwhile). A lock
+// of this computer whose process is gone is stale at once, and so is an
+// empty lock older than staleMs (a program killed between creating and
+// writing it, also a lock file of older versions). A stale lock is removed
+// under a second lock (".break") and only after reading it again unchanged,
+// so that two waiters never remove a fresh lock that a third has just
+// taken. What remains: a holder that is alive but does not get to refresh
+// for staleMs (a computer frozen for seconds) loses its lock; it notices on
+// release and leaves the new holder's lock alone.
 class ShareLock {
 public:
     struct Rule {
@@ -47,6 +52,18 @@ public:
     // run meanwhile; clicks and keys wait until the lock is taken, so that
     // nothing starts a second save in the middle of the first.
     static Pause keepWindowsPainted();
+
+    // Whether the folder lies on a network share (SMB, NFS) or a FUSE
+    // file system such as smbnetfs. There a client may report a file that
+    // another computer has just created, removed or renamed wrongly for
+    // about a second, and errors may pass: callers try again for a moment.
+    static bool onNetworkShare(const QByteArray& folder);
+
+    // The size of an open file as the server has it now, not as this
+    // computer's client remembers it (a FUSE client keeps sizes for about a
+    // second, so an append behind another computer's would overwrite it);
+    // -1 and errno on failure.
+    static qint64 sizeNow(int fd);
 
     explicit ShareLock(QString lockPath);
     ShareLock(QString lockPath, Rule rule);
@@ -74,7 +91,7 @@ private:
 
     bool tryCreate();
     Seen look(Observation& obs, std::chrono::steady_clock::time_point now);
-    bool removeIfStill(const QByteArray& contents);
+    bool removeIfStill(const QByteArray& contents, Observation& breakObs);
     void refreshLoop();
     bool writeContents(int fd);
 

@@ -120,6 +120,14 @@ int ersetzeDurch(const QByteArray& neu, const QByteArray& ziel)
     }
 }
 
+// A replacement of the file is under way: its temporary file is there.
+bool wirdErsetzt(const QFileInfo& info)
+{
+    const QStringList reste = info.dir().entryList({info.fileName() + QStringLiteral(".??????")},
+                                                   QDir::Files | QDir::Hidden);
+    return !reste.isEmpty();
+}
+
 // A save killed between writing and renaming leaves its temporary file
 // ("t.afg.MtLJxd"). Those of task and protocol files go once they are older
 // than a minute: a younger one may belong to a save that runs just now,
@@ -131,7 +139,11 @@ void entferneAlteSchreibreste(const QDir& ordner)
     const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-60);
     const QFileInfoList kandidaten = ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& f : kandidaten) {
-        if (rest.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < grenze
+        // Kept while the file it was to replace is missing: on a share a
+        // save killed between removing the old file and renaming the new one
+        // leaves the new one only here.
+        const QString ziel = f.filePath().left(f.filePath().size() - 7);
+        if (rest.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < grenze && QFileInfo::exists(ziel)
             && !QFile::remove(f.filePath()))
             qCWarning(lcSatzDatei) << "cannot remove the leftover" << f.filePath();
     }
@@ -141,7 +153,19 @@ void entferneAlteSchreibreste(const QDir& ordner)
 
 std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze, QString* fehler)
 {
-    const QFileInfo info(path);
+    QFileInfo info(path);
+    // On a Samba share a replacement is a removal and a rename (the
+    // client's way when the server will not rename over a file): for that
+    // moment only the temporary file is there, and the other computers'
+    // clients may take the file for missing for up to a second after.
+    // Wait for the new file then.
+    QElapsedTimer warten;
+    warten.start();
+    const bool aufNetz = !info.exists() && ShareLock::onNetworkShare(QFile::encodeName(info.absolutePath()));
+    while (!info.exists() && !info.isSymLink() && (aufNetz || wirdErsetzt(info)) && warten.elapsed() < 2000) {
+        ::usleep(10000);
+        info.refresh();
+    }
     if (info.isDir()) {
         setze(fehler, QStringLiteral("„%1“ ist ein Ordner und keine Datei.").arg(anzeigeName(path)));
         return std::nullopt;
@@ -150,14 +174,22 @@ std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze
         setze(fehler, QStringLiteral("Die Datei „%1“ gibt es nicht (mehr).").arg(anzeigeName(path)));
         return std::nullopt;
     }
-    QFile f(path);
+    QFile f(info.filePath());
     const QString unlesbar = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(anzeigeName(path));
-    if (!f.open(QIODevice::ReadOnly)) {
+    // The same moment seen from the other side: the file went between the
+    // look and the opening, or the share refuses while it is renamed.
+    const bool aufNetzOeffnen = ShareLock::onNetworkShare(QFile::encodeName(info.absolutePath()));
+    bool offen = f.open(QIODevice::ReadOnly);
+    while (!offen && aufNetzOeffnen && warten.elapsed() < 2000) {
+        ::usleep(10000);
+        offen = f.open(QIODevice::ReadOnly);
+    }
+    if (!offen) {
         qCWarning(lcSatzDatei) << "cannot read" << path << f.errorString();
         setze(fehler, unlesbar);
         return std::nullopt;
     }
-    const qint64 groesse = f.size();
+    const qint64 groesse = ShareLock::sizeNow(f.handle());
     Inhalt inhalt;
     inhalt.anzahl = groesse / satzLaenge;
     inhalt.restBytes = groesse % satzLaenge;
@@ -235,16 +267,24 @@ bool haengeAn(const QString& path, const QByteArray& satz, QString* fehler, int 
         return scheitert(fehler, path, sperre.error(), "cannot lock");
     }
 
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A share's client may still take a file that another computer created
+    // a moment ago for missing ("No such file"): tried again for a moment.
+    int fd = -1;
+    QElapsedTimer oeffnen;
+    oeffnen.start();
+    while ((fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) < 0
+           && (errno == ENOENT || errno == EIO || errno == EBUSY) && oeffnen.elapsed() < 1000
+           && QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        ::usleep(10000);
     if (fd < 0)
         return scheitert(fehler, path, errno, "cannot open");
-    struct stat st {};
     int err = 0;
-    if (::fstat(fd, &st) != 0)
+    const qint64 groesse = ShareLock::sizeNow(fd);
+    if (groesse < 0)
         err = errno;
     // Behind the last whole record; on disk before the lock goes, because
     // the next program reads the length.
-    if (err == 0 && !schreibeGanz(fd, (qint64(st.st_size) / satzLaenge) * satzLaenge, satz))
+    if (err == 0 && !schreibeGanz(fd, (groesse / satzLaenge) * satzLaenge, satz))
         err = errno ? errno : EIO;
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;

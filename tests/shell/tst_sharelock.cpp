@@ -14,7 +14,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +57,8 @@ private slots:
     void takenAndReleased();
     void secondHolderWaits();
     void leftoverLocks_data();
+    void leftoverLockFolders_data();
+    void leftoverLockFolders();
     void leftoverLocks();
     void aRefreshedLockIsNeverTaken();
     void holderRefreshesItsLock();
@@ -71,14 +76,14 @@ void tst_sharelock::takenAndReleased()
         QCOMPARE(sperre.lock(0), ShareLock::Result::Locked);
         QVERIFY(QFile::exists(path));
         const QByteArray inhalt = [&] {
-            QFile f(path);
+            QFile f(path + QStringLiteral("/owner"));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         QVERIFY(inhalt.startsWith("TUMAL-LOCK "));
         QVERIFY(inhalt.contains(" pid=" + QByteArray::number(::getpid()) + ' '));
     }
     QVERIFY(!QFile::exists(path));   // released with the object
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void tst_sharelock::secondHolderWaits()
@@ -134,7 +139,41 @@ void tst_sharelock::leftoverLocks()
         QVERIFY(t.elapsed() >= kurz.staleMs && t.elapsed() < 3 * kurz.staleMs);
     QVERIFY(!QFile::exists(path + QStringLiteral(".break")));
     sperre.unlock();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The same for the lock folders of this version.
+void tst_sharelock::leftoverLockFolders_data()
+{
+    leftoverLocks_data();
+}
+
+void tst_sharelock::leftoverLockFolders()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, alterSekunden);
+    QFETCH(bool, sofort);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.pkl.lock"));
+    QVERIFY(QDir().mkdir(path));
+    if (!inhalt.isEmpty() || alterSekunden == 0)
+        QVERIFY(schreibe(path + QStringLiteral("/owner"), inhalt));
+    if (alterSekunden > 0) {
+        if (QFile::exists(path + QStringLiteral("/owner")))
+            altern(path + QStringLiteral("/owner"), alterSekunden);
+        const timespec zeiten[2] = {{::time(nullptr) - alterSekunden, 0}, {::time(nullptr) - alterSekunden, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), zeiten, 0) == 0);
+    }
+    ShareLock sperre(path, kurz);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(sperre.lock(10000), ShareLock::Result::Locked);
+    if (sofort)
+        QVERIFY2(t.elapsed() < kurz.staleMs / 2, qPrintable(QString::number(t.elapsed())));
+    else
+        QVERIFY(t.elapsed() >= kurz.staleMs && t.elapsed() < 3 * kurz.staleMs);
+    sperre.unlock();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // A holder on another computer that rewrites its lock keeps it, however
@@ -175,9 +214,9 @@ void tst_sharelock::aLockTakenFromUsIsNotRemoved()
     ShareLock sperre(path, kurz);
     QCOMPARE(sperre.lock(0), ShareLock::Result::Locked);
     const QByteArray fremd = ShareLock::contentsFor("rechner-7", 4242, "00ff", 1);
-    QVERIFY(schreibe(path, fremd));
+    QVERIFY(schreibe(path + QStringLiteral("/owner"), fremd));
     sperre.unlock();
-    QFile f(path);
+    QFile f(path + QStringLiteral("/owner"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().left(fremd.size()), fremd);
 }

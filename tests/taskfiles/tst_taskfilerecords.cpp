@@ -279,11 +279,16 @@ void tst_taskfilerecords::leftoversOfKilledTaskSavesGo()
     anlegen(QStringLiteral("mal.afg.Zz9yY8"), 5);         // a save running just now
     anlegen(QStringLiteral("notizen.txt.MtLJxd"), 120);   // not one of ours
     anlegen(QStringLiteral("t.afg.kurz"), 120);
+    anlegen(QStringLiteral("weg.afg.Qw3rTy"), 120);      // the only copy: its file is missing
+    for (const char* name : {"t.afg", "klasse.pkl", "mal.afg", "notizen.txt"})
+        anlegen(QLatin1String(name), 0);
     QVERIFY(Aufgabendatei::schreibe(dir.filePath(QStringLiteral("neu.afg")), {}));
     QStringList namen = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     namen.sort();
-    QCOMPARE(namen, (QStringList{QStringLiteral("mal.afg.Zz9yY8"), QStringLiteral("neu.afg"),
-                                 QStringLiteral("notizen.txt.MtLJxd"), QStringLiteral("t.afg.kurz")}));
+    QCOMPARE(namen, (QStringList{QStringLiteral("klasse.pkl"), QStringLiteral("mal.afg"), QStringLiteral("mal.afg.Zz9yY8"),
+                                 QStringLiteral("neu.afg"), QStringLiteral("notizen.txt"),
+                                 QStringLiteral("notizen.txt.MtLJxd"), QStringLiteral("t.afg"),
+                                 QStringLiteral("t.afg.kurz"), QStringLiteral("weg.afg.Qw3rTy")}));
 }
 
 // The class folder on a server that went away: both kinds of save say so.
