@@ -152,7 +152,7 @@ bool ShareLock::onNetworkShare(const QByteArray& folder)
 {
     struct statfs fs {};
     if (::statfs(folder.constData(), &fs) != 0)
-        return true;   // cannot tell: careful
+        return false;   // no folder there: nothing to wait for
     switch (static_cast<unsigned long>(fs.f_type)) {
     case 0x65735546UL:   // FUSE (smbnetfs, sshfs)
     case 0xFF534D42UL:   // CIFS

@@ -87,6 +87,12 @@ std::unique_ptr<QProcess> starte(const QStringList& args)
     return p;
 }
 
+// Waits for the child's end (it may have ended already).
+bool fertig(QProcess& p)
+{
+    return p.state() == QProcess::NotRunning || p.waitForFinished(60000);
+}
+
 // The numbers a child reported as stored.
 QList<int> gemeldet(QProcess& p)
 {
@@ -177,7 +183,7 @@ void tst_share::appendsFromBothComputersAtOnce()
                                  QString::number(jeProgramm)}));
     }
     for (auto& p : kinder) {
-        QVERIFY(p->waitForFinished(60000));
+        QVERIFY(fertig(*p));
         QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAllStandardError().constData());
     }
     const QStringList gesehen = pruefeSaetze(a(QStringLiteral("klasse.pkl")));
@@ -212,11 +218,11 @@ void tst_share::killedAppendersLoseNoStoredRecord()
     for (int i = 0; i < 2; ++i) {
         QTest::qWait(150 + int(zufall.bounded(250)));
         ::kill(pid_t(kinder[i]->processId()), SIGKILL);
-        QVERIFY(kinder[i]->waitForFinished(5000));
+        QVERIFY(fertig(*kinder[i]));
     }
     for (int i = 0; i < programme; ++i) {
         if (i >= 2) {
-            QVERIFY(kinder[i]->waitForFinished(60000));
+            QVERIFY(fertig(*kinder[i]));
             QVERIFY2(kinder[i]->exitCode() == 0, kinder[i]->readAllStandardError().constData());
         }
         gespeichert[i] = gemeldet(*kinder[i]);
