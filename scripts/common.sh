@@ -10,7 +10,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     timgm6mb-soundfont qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
     cups cups-client printer-driver-cups-pdf poppler-utils util-linux locales
-    desktop-file-utils appstream dpkg-dev file)
+    desktop-file-utils appstream dpkg-dev file samba smbnetfs fuse3 iproute2)
 # The tests run under German as well as under C: nothing may change with it.
 TEST_LOCALE=de_DE.UTF-8
 
