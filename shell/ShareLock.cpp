@@ -352,7 +352,6 @@ ShareLock::Result ShareLock::lock(int timeoutMs, const Pause& pause)
             // permission and a full disk.
             const bool bleibend = err == EROFS || err == EACCES || err == EPERM || err == ENOSPC
                                   || err == EDQUOT || err == EFBIG || err == ENAMETOOLONG || err == ELOOP;
-            qCDebug(lcShareLock) << "cannot take" << m_path << err;
             const bool lange = !aufNetz || now >= ende;
             if (bleibend || lange) {
                 if (!ordnerDa(m_nativePath) && err != ENOENT)
