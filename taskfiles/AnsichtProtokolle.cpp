@@ -2,6 +2,7 @@
 
 #include "Ablage.h"
 #include "Druckausgabe.h"
+#include "KeyboardReach.h"
 #include "Look.h"
 #include "Platform.h"
 #include "ProtokollDruck.h"
@@ -97,6 +98,8 @@ void AnsichtProtokolle::baueFenster()
     connect(CmdProtOeffnen, &QPushButton::clicked, this, &AnsichtProtokolle::CmdProtOeffnen_Click);
     connect(CmdDrucken, &QPushButton::clicked, this, &AnsichtProtokolle::CmdDrucken_Click);
     connect(CmdEnde, &QPushButton::clicked, this, &QWidget::close);
+    // The file first: the class folder is set once, files are opened often.
+    KeyboardReach::setOrder(this, {CmdProtOeffnen, CmdDrucken, CmdEnde, CmdKlassenordner});
 }
 
 void AnsichtProtokolle::CmdProtOeffnen_Click()
