@@ -3,6 +3,7 @@
 #include "ShareLock.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringView>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -155,6 +157,39 @@ std::optional<QByteArray> leseDatei(const QString& path, bool leerAnlegen)
     return data;
 }
 
+// Writes the list to a temporary file that replaces the old one only when
+// it is complete; false (logged) when it could not.
+bool ersetzeListe(const QString& path, const QByteArray& neu)
+{
+    // Unbuffered, so that a short write (a full disk) shows in the
+    // count: a buffered QSaveFile would commit the torn file.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            qCWarning(lcHighscore).noquote() << "cannot write" << path << "- it is a link to"
+                                             << info.symLinkTarget() << "-" << out.errorString();
+        else
+            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+        return false;
+    }
+    qsizetype geschrieben = 0;
+    while (geschrieben < neu.size()) {
+        const qint64 n = out.write(neu.constData() + geschrieben, neu.size() - geschrieben);
+        if (n <= 0) {
+            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        geschrieben += n;
+    }
+    if (!out.commit()) {
+        qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray highscoreNamenBytes(const QString& name)
@@ -214,32 +249,15 @@ bool highscoreEintragen(const QString& path, const QString& name, qint16 score, 
     const QByteArray neu = highscoreNeueListe(*alt, name, score);
     entferneAlteSchreibreste(QFileInfo(path).dir());
 
-    // Written to a temporary file that replaces the old one only when it is
-    // complete. Unbuffered, so that a short write (a full disk) shows in the
-    // count: a buffered QSaveFile would commit the torn file.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QFileInfo info(path);
-        if (info.isSymLink())
-            qCWarning(lcHighscore).noquote() << "cannot write" << path << "- it is a link to"
-                                             << info.symLinkTarget() << "-" << out.errorString();
-        else
-            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
-        return false;
-    }
-    qsizetype geschrieben = 0;
-    while (geschrieben < neu.size()) {
-        const qint64 n = out.write(neu.constData() + geschrieben, neu.size() - geschrieben);
-        if (n <= 0) {
-            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
-            out.cancelWriting();
+    // A share refuses the replacement for a moment while another computer
+    // reads the list: tried again there for up to two seconds.
+    const bool aufNetz = ShareLock::onNetworkShare(QFile::encodeName(QFileInfo(path).absolutePath()));
+    QElapsedTimer zeit;
+    zeit.start();
+    while (!ersetzeListe(path, neu)) {
+        if (!aufNetz || zeit.elapsed() > 2000)
             return false;
-        }
-        geschrieben += n;
-    }
-    if (!out.commit()) {
-        qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
-        return false;
+        QThread::msleep(20);
     }
     return true;
 }

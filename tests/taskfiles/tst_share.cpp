@@ -6,6 +6,7 @@
 
 #include "ProtokollSatz.h"
 #include "Protokolldatei.h"
+#include "Highscore.h"
 #include "SatzDatei.h"
 #include "ShareLock.h"
 
@@ -113,6 +114,7 @@ private slots:
     void appendsFromBothComputersAtOnce();
     void killedAppendersLoseNoStoredRecord();
     void taskFileReplacedWhileTheOtherReads();
+    void twoComputersEnterAHighscoreAtOnce();
 
 private:
     // The test's own folder, as computer A and as computer B sees it.
@@ -276,8 +278,37 @@ void tst_share::taskFileReplacedWhileTheOtherReads()
     qInfo("%d reads, versions seen: %d", gelesen, int(versionen.size()));
 }
 
+// One account on two computers, its home on the server: both enter into
+// one highscore list at the same moment, and every entry stays.
+void tst_share::twoComputersEnterAHighscoreAtOnce()
+{
+    std::vector<std::unique_ptr<QProcess>> kinder;
+    kinder.push_back(starte({QStringLiteral("--enter-child"), a(QStringLiteral("ELEFANT.HSC")), QStringLiteral("ANNA")}));
+    kinder.push_back(starte({QStringLiteral("--enter-child"), b(QStringLiteral("ELEFANT.HSC")), QStringLiteral("BEN")}));
+    for (auto& p : kinder) {
+        QVERIFY(fertig(*p));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+    }
+    QStringList namen;
+    for (const HighscoreEintrag& e : highscoreLesen(a(QStringLiteral("ELEFANT.HSC"))))
+        namen << e.name.trimmed() + QLatin1Char('/') + QString::number(e.punkte);
+    namen.sort();
+    QStringList erwartet;
+    for (const char* name : {"ANNA", "BEN"})
+        for (int i = 0; i < 4; ++i)
+            erwartet << QString::fromLatin1(name) + QLatin1Char('/') + QString::number(100 + i);
+    erwartet.sort();
+    QCOMPARE(namen, erwartet);
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && qstrcmp(argv[1], "--enter-child") == 0) {
+        for (int i = 0; i < 4; ++i)
+            if (!highscoreEintragen(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), qint16(100 + i)))
+                return 1;
+        return 0;
+    }
     if (argc == 5 && qstrcmp(argv[1], "--append-child") == 0)
         return appendChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
     if (argc == 4 && qstrcmp(argv[1], "--replace-child") == 0)
