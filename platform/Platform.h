@@ -41,6 +41,8 @@ public:
                                  const QString& dir) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& dir, bool askBeforeReplacing = true) = 0;
+    // A folder chooser starting in dir; cancelling gives "".
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& dir) = 0;
 
     // Wave effects: plays asynchronously; a new sound cuts off the one playing.
     // A missing or unplayable file is silence.

@@ -109,6 +109,11 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
     return QFileDialog::getSaveFileName(parent, title, dir, filter, nullptr, options);
 }
 
+QString QtPlatform::folderName(QWidget* parent, const QString& title, const QString& dir)
+{
+    return QFileDialog::getExistingDirectory(parent, title, dir);
+}
+
 void QtPlatform::playWave(const QString& filePath)
 {
     if (EffectPlayer* effects = m_effects.get())

@@ -25,6 +25,7 @@ public:
                          const QString& dir) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir, bool askBeforeReplacing = true) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& dir) override;
     void playWave(const QString& filePath) override;
     int audioOutputCount() override;
     void midiCommand(const QString& command) override;

@@ -56,6 +56,16 @@ QString ScriptedPlatform::saveFileName(QWidget*, const QString& title, const QSt
     return s;
 }
 
+QString ScriptedPlatform::folderName(QWidget*, const QString& title, const QString& dir)
+{
+    fileDialogs.push_back({false, title, QStringLiteral("(folder)"), dir, false});
+    if (fileAnswers.empty())
+        return QString();
+    const QString s = fileAnswers.front();
+    fileAnswers.pop_front();
+    return s;
+}
+
 void ScriptedPlatform::playWave(const QString& filePath)
 {
     wavesPlayed << filePath;

@@ -77,6 +77,8 @@ public:
                          const QString& dir) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir, bool askBeforeReplacing = true) override;
+    // Answered from the file answers too; recorded as a FileCall with the filter "(folder)".
+    QString folderName(QWidget* parent, const QString& title, const QString& dir) override;
     void playWave(const QString& filePath) override;
     int audioOutputCount() override { return audioOutputs; }
     void midiCommand(const QString& command) override { midiCommands << command; }

@@ -13,7 +13,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     file dpkg-dev)
 TEST_PACKAGES=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
     cups cups-client printer-driver-cups-pdf poppler-utils util-linux locales
-    desktop-file-utils appstream lintian)
+    desktop-file-utils appstream lintian samba smbnetfs fuse3 iproute2)
 # The tests run under German as well as under C: nothing may change with it.
 TEST_LOCALE=de_DE.UTF-8
 

@@ -2,6 +2,7 @@
 
 #include "Ablage.h"
 #include "Druckausgabe.h"
+#include "KeyboardReach.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -10,6 +11,7 @@
 #include "Shared.h"
 #include "Ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,8 @@ constexpr double zeilenAbstand = 420;
 constexpr double zeilenHoehe = 315;
 constexpr double blaetterOben = 5250;
 constexpr double blaetterZeile = 480;
+// and one for the class folder below the buttons
+constexpr double ordnerZeile = 540;
 // Asks for the last page, however long the file has become.
 constexpr qint64 letzteSeite = std::numeric_limits<qint32>::max();
 
@@ -52,7 +56,7 @@ void AnsichtProtokolle::baueFenster()
     // One line more than ten rows and the buttons need: the records shown
     // of how many, and the buttons that page on.
     setupFixedWindow(this, QStringLiteral("AnsichtProtokolle"), QStringLiteral("Protokollansicht"), 7710,
-                     6030 + blaetterZeile, WindowFrame::FixedDialog);
+                     6030 + blaetterZeile + ordnerZeile, WindowFrame::FixedDialog);
     setBackground(this, Colour::windowGrey);
     setFont(msSansSerif());
 
@@ -129,6 +133,20 @@ void AnsichtProtokolle::baueFenster()
     CmdKlassenuebersicht = makeButton(this, QStringLiteral("CmdKlassenuebersicht"), QStringLiteral("Klassenübersicht"),
                                       twRect(5400, 150, 2100, 390));
     connect(CmdKlassenuebersicht, &QPushButton::clicked, this, &AnsichtProtokolle::CmdKlassenuebersicht_Click);
+
+    // Below the buttons: where the teacher keeps the class's files, and
+    // which folder that is now.
+    const double ordnerOben = knopfOben + 450 + 150;
+    CmdKlassenordner = makeButton(this, QStringLiteral("CmdKlassenordner"), QStringLiteral("Klassenordner …"),
+                                  twRect(240, ordnerOben, 2070, 390));
+    CmdKlassenordner->setAccessibleName(QStringLiteral("Klassenordner wählen"));
+    LblKlassenordner = makeLabel(this, QStringLiteral("LblKlassenordner"), QString(),
+                                 twRect(2400, ordnerOben + 45, 5070, 300));
+    LblKlassenordner->setAccessibleName(QStringLiteral("Gewählter Klassenordner"));
+    zeigeKlassenordner();
+    connect(CmdKlassenordner, &QPushButton::clicked, this, &AnsichtProtokolle::CmdKlassenordner_Click);
+    // The file first: the class folder is set once, files are opened often.
+    KeyboardReach::setOrder(this, {CmdProtOeffnen, CmdDrucken, CmdEnde, CmdKlassenuebersicht, CmdKlassenordner});
 }
 
 void AnsichtProtokolle::CmdKlassenuebersicht_Click()
@@ -215,6 +233,32 @@ void AnsichtProtokolle::zeigeBereich()
             (vorne ? CmdZurueck : hinten ? CmdWeiter : CmdProtOeffnen)->setFocus();
         knopf->setEnabled(an);
     }
+}
+
+void AnsichtProtokolle::CmdKlassenordner_Click()
+{
+    const QString gewaehlt = m_shared.platform().folderName(this, QStringLiteral("Klassenordner wählen"),
+                                                            Ablage::protokollOrdner());
+    if (gewaehlt.isEmpty())
+        return;
+    Ablage::setzeKlassenordner(gewaehlt);
+    zeigeKlassenordner();
+    m_shared.platform().messageBox(
+        this,
+        QStringLiteral("Protokolle und Aufgabendateien werden jetzt im Klassenordner „%1“ gesucht und gespeichert.")
+            .arg(QDir::toNativeSeparators(Ablage::klassenordner())),
+        QStringLiteral("Klassenordner"), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void AnsichtProtokolle::zeigeKlassenordner()
+{
+    const QString ordner = Ablage::klassenordner();
+    LblKlassenordner->setText(ordner.isEmpty() ? QStringLiteral("Kein Klassenordner gewählt")
+                                               : QStringLiteral("Klassenordner: %1").arg(QDir::toNativeSeparators(ordner)));
+    CmdKlassenordner->setToolTip(
+        ordner.isEmpty() ? QStringLiteral("Noch kein Klassenordner gewählt: Protokolle liegen in „%1“.")
+                               .arg(QDir::toNativeSeparators(Ablage::protokollOrdner()))
+                         : QStringLiteral("Klassenordner: „%1“").arg(QDir::toNativeSeparators(ordner)));
 }
 
 void AnsichtProtokolle::zeige(const QList<ProtokollSatz>& saetze)

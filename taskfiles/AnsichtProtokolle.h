@@ -34,6 +34,8 @@ private:
     void CmdProtOeffnen_Click();
     void CmdDrucken_Click();
     void CmdKlassenuebersicht_Click();
+    void CmdKlassenordner_Click();
+    void zeigeKlassenordner();
     void zeige(const QList<ProtokollSatz>& saetze);
     // Reads the file's records from the one at index erster (the last page
     // when the file has become shorter) and shows them; false, after a
@@ -61,6 +63,8 @@ private:
     QPushButton* CmdWeiter = nullptr;
     QPushButton* CmdSchluss = nullptr;
     QPushButton* CmdKlassenuebersicht = nullptr;
+    QPushButton* CmdKlassenordner = nullptr;
+    QLabel* LblKlassenordner = nullptr;
 
     QList<ProtokollSatz> m_gezeigt;
     QString m_letzteDatei;   // the file opened last: its records are shown

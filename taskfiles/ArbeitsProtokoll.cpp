@@ -9,6 +9,7 @@
 #include "Shared.h"
 #include "Ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -276,7 +277,14 @@ void ArbeitsProtokoll::schliessePanel()
 bool ArbeitsProtokoll::haengeAn(const QString& datei)
 {
     QString fehler;
-    if (!Protokolldatei::haengeAn(datei, m_daten.satz(m_shared.anzAufgaben), &fehler)) {
+    // While another computer saves into the same file, the window stays
+    // painted; a click waits until this save is done.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gespeichert = Protokolldatei::haengeAn(datei, m_daten.satz(m_shared.anzAufgaben), &fehler,
+                                                      SatzDatei::sperrWartezeitMs,
+                                                      ShareLock::keepWindowsPainted());
+    QApplication::restoreOverrideCursor();
+    if (!gespeichert) {
         // The run's record is still here: the teacher can try again.
         m_shared.platform().messageBox(this, fehler + QStringLiteral(" Das Protokoll ist noch nicht gespeichert."),
                                        titelAchtung, MsgButtons::Ok, MsgIcon::Exclamation);

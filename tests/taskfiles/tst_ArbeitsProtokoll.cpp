@@ -254,8 +254,8 @@ void tst_ArbeitsProtokoll::failedSaveSaysSo()
     QVERIFY(!p.w->gespeichert());
     QCOMPARE(p.env.platform.messages.size(), size_t(1));
     QCOMPARE(p.env.platform.messages[0].text,
-             QStringLiteral("Die Datei „voll.pkl“ konnte nicht gespeichert werden. Das Protokoll ist noch nicht "
-                            "gespeichert."));
+             QStringLiteral("Die Datei „voll.pkl“ konnte nicht gespeichert werden. Auf dem Laufwerk ist kein "
+                            "Platz mehr frei. Das Protokoll ist noch nicht gespeichert."));
     QCOMPARE(readAll(datei).left(51), vorher);
 
     // With room again the same protocol goes in as one whole record.

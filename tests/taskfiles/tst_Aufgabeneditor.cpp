@@ -390,8 +390,8 @@ void tst_Aufgabeneditor::failedSaveKeepsTheOldFile()
     QCOMPARE(readAll(e.pfad("test1.afg")), alt);
     QCOMPARE(e.env.platform.messages.size(), size_t(1));
     QCOMPARE(e.env.platform.messages[0].text,
-             QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden. "
-                            "Eine schon vorhandene Datei mit diesem Namen ist unverändert."));
+             QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden. Auf dem Laufwerk ist "
+                            "kein Platz mehr frei. Eine schon vorhandene Datei mit diesem Namen ist unverändert."));
     QCOMPARE(QDir(e.ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test1.afg")});
 }
 
