@@ -98,9 +98,9 @@ void tst_AnsichtProtokolle::layout()
 {
     Ansicht a;
     QCOMPARE(a.w->windowTitle(), QStringLiteral("Protokollansicht"));
-    // One line more than ten rows and the buttons need: the records shown of
-    // how many, and the buttons that page on.
-    QCOMPARE(a.w->size(), QSize(514, 402 + 32));
+    // Two lines more than ten rows and the buttons need: the records shown of
+    // how many with the buttons that page on, and the class folder.
+    QCOMPARE(a.w->size(), QSize(514, 402 + 32 + 36));
     QVERIFY(!(a.w->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(a.w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(a.c(QStringLiteral("Label1"))->text(), QStringLiteral("Protokolldatei:"));
