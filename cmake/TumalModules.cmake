@@ -1,3 +1,13 @@
+# The program's own code uses Qt without its implicit conversions between
+# bytes, text and URLs, without narrowing in connects and without what Qt
+# deprecated up to 6.4 (the tests may use QStringBuilder's conveniences).
+function(tumal_qt_guards target)
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
+        QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+        QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+endfunction()
+
 # tumal_library(NAME SOURCES ... DEPENDS ...): one static library of the
 # program, from the sources listed in its folder's CMakeLists.txt; the folder
 # is on the include path of everything that links it.
@@ -6,7 +16,7 @@ function(tumal_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-    target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
+    tumal_qt_guards(${name})
     # the program (app/) links every library of the program
     set_property(GLOBAL APPEND PROPERTY TUMAL_LIBRARIES ${name})
 endfunction()
@@ -19,10 +29,12 @@ function(tumal_module name)
     add_library(${name}_static STATIC ${ARG_SOURCES})
     target_include_directories(${name}_static PUBLIC ${ARG_FOLDER} .)
     target_link_libraries(${name}_static PUBLIC Qt6::Core ${ARG_LIBS})
+    tumal_qt_guards(${name}_static)
     set_target_properties(${name}_static PROPERTIES POSITION_INDEPENDENT_CODE ON)
     add_library(${name} MODULE ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${ARG_FOLDER} .)
     target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_LIBS})
+    tumal_qt_guards(${name})
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
     install(TARGETS ${name} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/karubo-tumal")
 endfunction()
