@@ -58,6 +58,7 @@ private slots:
     void window();
     void opensOnTheActivitysText_data();
     void opensOnTheActivitysText();
+    void menuItemsInTheirOrder();
     void menuItemReplacesTheWholeText_data();
     void menuItemReplacesTheWholeText();
     void showsEveryByteButTheLast();
@@ -125,6 +126,20 @@ void tst_tumalhelp::opensOnTheActivitysText()
     QCOMPARE(tumalhelp::hilfeDatei(key), file);
     QCOMPARE(text(w), file.isEmpty() ? QString() : shown(file));
     QCOMPARE(env.shared.modulKennung, key);
+}
+
+void tst_tumalhelp::menuItemsInTheirOrder()
+{
+    HelpEnv env;
+    tumalhelp w(env.shared);
+    QStringList items;
+    for (const QAction* a : control<QMenu>(&w, QStringLiteral("HMwahl"))->actions())
+        items << a->objectName();
+    QCOMPARE(items, (QStringList{QStringLiteral("UM1x1"), QStringLiteral("UMelefanten"),
+                                 QStringLiteral("UMaffen"), QStringLiteral("UMTeilerwald"),
+                                 QStringLiteral("UMmemory"), QStringLiteral("UMtresor"),
+                                 QStringLiteral("UMTyp"), QStringLiteral("UMeditor"),
+                                 QStringLiteral("UMprotokolle"), QStringLiteral("UMTest")}));
 }
 
 void tst_tumalhelp::menuItemReplacesTheWholeText_data()
