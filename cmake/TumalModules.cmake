@@ -21,6 +21,25 @@ function(tumal_library name)
     set_property(GLOBAL APPEND PROPERTY TUMAL_LIBRARIES ${name})
 endfunction()
 
+# tumal_rules(NAME SOURCES ... DEPENDS ...): the rules of a game (or what
+# rules share) as a static library that links Qt Core and other rules
+# libraries only. Neither Qt Widgets nor Qt Gui is on its include path, so a
+# rules class that includes a window's or widget's header does not compile.
+function(tumal_rules name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    get_property(rules GLOBAL PROPERTY TUMAL_RULES_LIBRARIES)
+    foreach(dep IN LISTS ARG_DEPENDS)
+        if(NOT dep IN_LIST rules)
+            message(FATAL_ERROR "${name}: rules link only Qt Core and other rules libraries, not ${dep}")
+        endif()
+    endforeach()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
+    tumal_qt_guards(${name})
+    set_property(GLOBAL APPEND PROPERTY TUMAL_RULES_LIBRARIES ${name})
+endfunction()
+
 # tumal_module(NAME FOLDER dir SOURCES ... LIBS ...): a module the program
 # loads at run time (NAME.so beside the binary, installed under
 # lib/karubo-tumal), and its static twin NAME_static that tests link.
@@ -39,15 +58,22 @@ function(tumal_module name)
     install(TARGETS ${name} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/karubo-tumal")
 endfunction()
 
-# tumal_tests(DIR TESTS tst_a tst_b ... LIBS ... LABELS ...): one test program
-# for each listed DIR/tst_x.cpp, run headlessly on Qt's offscreen platform.
+# tumal_tests(DIR TESTS tst_a tst_b ... [PATHS tst_c ...] LIBS ... LABELS ...):
+# one test program for each listed DIR/tst_x.cpp, run headlessly on Qt's
+# offscreen platform. The tests under PATHS walk a whole path from the main
+# menu (menu, game, safe, back) and carry the label "wholepath" besides, so
+# that `ctest -L wholepath` runs them alone.
 # Qt wants a private runtime folder; the tests share one in the build tree.
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/xdg-runtime")
 file(CHMOD "${CMAKE_BINARY_DIR}/xdg-runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(tumal_tests dir)
-    cmake_parse_arguments(ARG "" "" "TESTS;LIBS;LABELS" ${ARGN})
-    foreach(name IN LISTS ARG_TESTS)
+    cmake_parse_arguments(ARG "" "" "TESTS;PATHS;LIBS;LABELS" ${ARGN})
+    foreach(name IN LISTS ARG_TESTS ARG_PATHS)
+        set(labels ${ARG_LABELS})
+        if(name IN_LIST ARG_PATHS)
+            list(APPEND labels wholepath)
+        endif()
         add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${name}.cpp")
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} tumal_test_support Qt6::Test)
         target_compile_definitions(${name} PRIVATE
@@ -58,7 +84,7 @@ function(tumal_tests dir)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false"
-            LABELS "${ARG_LABELS}"
+            LABELS "${labels}"
             TIMEOUT 600)
     endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 #include "ActivityCatalogue.h"
 #include "Navigator.h"
 #include "Platform.h"
+#include "PlayerName.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -21,14 +22,6 @@ GameWindow::GameWindow(Shared& shared, const QString& activityKey, QWidget* pare
     , m_shared(shared)
     , m_key(activityKey)
 {
-}
-
-QString GameWindow::playerDisplayName(const QString& name)
-{
-    QString s = name.left(8);
-    for (QChar& c : s)
-        c = c.toUpper();
-    return s;
 }
 
 void GameWindow::fitText(QLabel* label, const QString& text, const QFont& font)

@@ -28,10 +28,6 @@ public:
     // Whether the load step sets modulKennung to the activity's key.
     enum class ModuleKey { Set, Keep };
 
-    // The player's name as the games show it: the first eight characters,
-    // each upper-cased on its own (so "ß" stays one character).
-    static QString playerDisplayName(const QString& name);
-
     // "Willst du das Spiel wirklich beenden?" titled "ACHTUNG!", Yes and No
     // with the question icon (also the main menu's end question); true on Yes.
     static bool confirmEnd(Shared& shared, QWidget* parent);

@@ -4,6 +4,7 @@
 #include "Druckausgabe.h"
 #include "Look.h"
 #include "Platform.h"
+#include "PlayerName.h"
 #include "Shared.h"
 #include "TeilerProtokollDruck.h"
 #include "Ui.h"
