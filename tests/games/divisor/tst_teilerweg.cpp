@@ -123,7 +123,7 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
     QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
     SafeRound::crackInRowOne(env, tresor, {6, 4, 1, 2}, 70);   // Snake, Biber, Dino, Ente
     QCOMPARE(env.platform.inputs.size(), size_t(1));   // the name is known
-    QVERIFY(tresor->geknackt());
+    QVERIFY(tresor->spiel().geknackt());
     const qint16 tresorPunkte = 10000;   // row 1 after 70 seconds: 7000 / 70 * 100
     QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
 

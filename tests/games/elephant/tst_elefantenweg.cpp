@@ -96,7 +96,7 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
 
     SafeRound::crackInRowOne(env, tresor, {3, 2, 5, 1}, 35);   // Hase, Ente, Kroko, Dino
     QVERIFY(env.platform.inputs.size() == 1);   // the name is known: no second question
-    QVERIFY(tresor->geknackt());
+    QVERIFY(tresor->spiel().geknackt());
     const qint16 tresorPunkte = 20000;   // row 1 after 35 seconds: 7000 / 35 * 100
     QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
 

@@ -102,7 +102,7 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
     QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
     SafeRound::crackInRowOne(env, tresor, {4, 6, 1, 1}, 50);   // Biber, Snake, Dino, Dino
     QCOMPARE(env.platform.inputs.size(), size_t(1));   // the name is known: no second question
-    QVERIFY(tresor->geknackt());
+    QVERIFY(tresor->spiel().geknackt());
     const qint16 tresorPunkte = 14000;   // row 1 after 50 seconds: 7000 / 50 * 100
     QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
 
