@@ -49,24 +49,27 @@ const QList<Activity>& ActivityCatalogue::all()
     return table;
 }
 
-const Activity* ActivityCatalogue::byKey(const QString& key)
+namespace {
+// The line whose column holds the name; nullptr for "" or a name not there.
+const Activity* lineWith(QString Activity::*column, const QString& name)
 {
-    if (key.isEmpty())
+    if (name.isEmpty())
         return nullptr;
-    for (const Activity& a : all())
-        if (a.key == key)
+    for (const Activity& a : ActivityCatalogue::all())
+        if (a.*column == name)
             return &a;
     return nullptr;
+}
+} // namespace
+
+const Activity* ActivityCatalogue::byKey(const QString& key)
+{
+    return lineWith(&Activity::key, key);
 }
 
 const Activity* ActivityCatalogue::byMenuButton(const QString& control)
 {
-    if (control.isEmpty())
-        return nullptr;
-    for (const Activity& a : all())
-        if (a.menuButton == control)
-            return &a;
-    return nullptr;
+    return lineWith(&Activity::menuButton, control);
 }
 
 QList<const Activity*> ActivityCatalogue::inMenu(ActivityMenuItem Activity::*menu)

@@ -75,9 +75,10 @@ void GameWindow::useEndButton(QAbstractButton* button)
     connect(button, &QAbstractButton::clicked, this, &GameWindow::endClicked);
 }
 
-void GameWindow::usePlayerDisplay(QLabel* label)
+void GameWindow::usePlayerDisplay(QLabel* label, const QString& prefix)
 {
     m_playerDisplay = label;
+    m_playerPrefix = prefix;
     m_playerFont = label->font();
 }
 
@@ -122,8 +123,8 @@ void GameWindow::askNextPlayer()
 
 void GameWindow::showPlayer()
 {
-    if (m_playerDisplay)
-        fitText(m_playerDisplay, playerDisplayName(m_shared.spielerName), m_playerFont);
+    if (m_playerDisplay && !m_shared.spielerName.isEmpty())
+        fitText(m_playerDisplay, m_playerPrefix + playerDisplayName(m_shared.spielerName), m_playerFont);
 }
 
 void GameWindow::showScore()

@@ -62,9 +62,9 @@ protected:
                         const QString& pictureOn = QString(), const QString& pictureOff = QString());
     void useHelpButton(QAbstractButton* button);
     void useEndButton(QAbstractButton* button);
-    // The label that shows the player's name, fitted to its width; the
-    // label's font is the largest the name may have.
-    void usePlayerDisplay(QLabel* label);
+    // The label that shows the player's name after the prefix ("Hier übt "),
+    // fitted to its width; the label's font is the largest the name may have.
+    void usePlayerDisplay(QLabel* label, const QString& prefix = QString());
     void useScoreDisplay(QLabel* label);
 
     // --- the load step --------------------------------------------------------
@@ -79,6 +79,7 @@ protected:
     // "Nächster": forgets the name and asks for a new one; an empty answer
     // leaves the display as it was.
     void askNextPlayer();
+    // The display shows the known name; an unknown one leaves it as it is.
     void showPlayer();
     void showScore();
 
@@ -98,7 +99,6 @@ protected:
     // Opens the help viewer; with a key, modulKennung holds it while the
     // viewer is open and gets its own value back when the viewer closes.
     void openHelp(const QString& keyWhileOpen = QString());
-    bool helpOpen() const { return m_helpOpen; }
     // Gives modulKennung its value back if the help viewer holds a key of its
     // own (call before leaving the window while the viewer is open).
     void endHelp();
@@ -114,6 +114,7 @@ private:
     QPointer<QAbstractButton> m_soundButton;
     SoundCaptions m_soundCaptions;
     QPointer<QLabel> m_playerDisplay;
+    QString m_playerPrefix;
     QPointer<QLabel> m_scoreDisplay;
     QFont m_playerFont;
     bool m_helpOpen = false;

@@ -4,7 +4,6 @@
 #include "Druckausgabe.h"
 #include "Look.h"
 #include "Platform.h"
-#include "PlayerName.h"
 #include "Shared.h"
 #include "TeilerProtokollDruck.h"
 #include "Ui.h"
@@ -70,6 +69,7 @@ teilerSuchen::teilerSuchen(Shared& shared, QWidget* parent)
     useSoundButton(btnSound, QStringLiteral("elefant_sound"), QStringLiteral("elefant_sound_aus"));
     useHelpButton(btnHilfe);
     useEndButton(btnEnde);
+    usePlayerDisplay(LabelSpielerName, QStringLiteral("Hier übt "));
 
     // The load step.
     loadStep();
@@ -367,13 +367,6 @@ void teilerSuchen::zeigeProtokoll()
     }
 }
 
-void teilerSuchen::zeigeSpieler()
-{
-    if (!shared().spielerName.isEmpty())
-        fitText(LabelSpielerName, QStringLiteral("Hier übt ") + playerDisplayName(shared().spielerName),
-                msSansSerif(10, true));
-}
-
 void teilerSuchen::rahmenFokus()
 {
     if (collector->isEnabled() && collector->isVisible())
@@ -400,7 +393,6 @@ void teilerSuchen::nachSchritt(const TeilerSchritt& schritt)
 void teilerSuchen::btnStart_Click()
 {
     askNameIfUnknown();
-    zeigeSpieler();
     nachSchritt(m_regeln.start(shared().platform()));
     rahmenFokus();
 }
@@ -528,7 +520,6 @@ void teilerSuchen::btnNocheinmal_Click()
 void teilerSuchen::btnNextPlayer_Click()
 {
     askNextPlayer();
-    zeigeSpieler();
     neuesSpiel();
 }
 
@@ -564,7 +555,7 @@ void teilerSuchen::Timer1_Timer()
 void teilerSuchen::backFromSafe()
 {
     m_regeln.zurueckVomTresor();
-    zeigeSpieler();   // the same child is still practising
+    showPlayer();   // the same child is still practising
     zeige();
 }
 

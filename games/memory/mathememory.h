@@ -62,7 +62,6 @@ private:
     void zeige();
     QPixmap bild(const QString& datei, const QSize& groesse) const;
 
-    Shared& m_shared;
     MemoryRegeln m_regeln;
 
     QLabel* labelInfo = nullptr;
