@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -31,6 +32,7 @@ private slots:
     void highscoreListHasItsItem();
     void helpViewerHasItsItem_data() { everyLine(); }
     void helpViewerHasItsItem();
+    void menusFollowThePlaces();
     void placesInAMenuAreDistinct();
     void everyRegisteredGameHasALine();
     void unknownKeys();
@@ -180,6 +182,32 @@ void tst_activitycatalogue::helpViewerHasItsItem()
     QCOMPARE(item->text(), a.helpItem.text);
     item->trigger();
     QCOMPARE(control<QPlainTextEdit>(&w, QStringLiteral("hilfe"))->toPlainText(), expected);
+}
+
+// The two menus list the catalogue's items in the order of their places
+// (the help viewer's own topic "Protokolle" at its place between them).
+void tst_activitycatalogue::menusFollowThePlaces()
+{
+    TestEnv env;
+    const auto controls = [](ActivityMenuItem Activity::*menu) {
+        QStringList names;
+        for (const Activity* a : ActivityCatalogue::inMenu(menu))
+            names << (a->*menu).control;
+        return names;
+    };
+    const auto items = [](QWidget* w, const char* menu) {
+        QStringList names;
+        for (const QAction* a : control<QMenu>(w, QLatin1String(menu))->actions())
+            names << a->objectName();
+        return names;
+    };
+    hscTumal liste(env.shared);
+    QCOMPARE(items(&liste, "HMauswahl"), controls(&Activity::highscoreItem));
+    tumalhelp hilfe(env.shared);
+    QStringList themen = items(&hilfe, "HMwahl");
+    QCOMPARE(themen.indexOf(QStringLiteral("UMprotokolle")), 8);
+    themen.removeOne(QStringLiteral("UMprotokolle"));
+    QCOMPARE(themen, controls(&Activity::helpItem));
 }
 
 void tst_activitycatalogue::placesInAMenuAreDistinct()

@@ -143,6 +143,7 @@ void tst_hscTumal::shortNameStandsInTheMiddle()
              qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(left).arg(right).arg(img.width())));
 }
 
+// The six games stand first, in this order (a game added later follows them).
 void tst_hscTumal::menuItemsInTheirOrder()
 {
     TestEnv env;
@@ -150,7 +151,7 @@ void tst_hscTumal::menuItemsInTheirOrder()
     QStringList items;
     for (const QAction* a : control<QMenu>(&w, QStringLiteral("HMauswahl"))->actions())
         items << a->objectName();
-    QCOMPARE(items, (QStringList{QStringLiteral("UMelefant"), QStringLiteral("UMaffen"),
+    QCOMPARE(items.mid(0, 6), (QStringList{QStringLiteral("UMelefant"), QStringLiteral("UMaffen"),
                                  QStringLiteral("UMteiler"), QStringLiteral("UMrechner"),
                                  QStringLiteral("UMmemory"), QStringLiteral("UMtresor")}));
 }

@@ -93,7 +93,6 @@ void tst_tumalhelp::window()
     QCOMPARE(btnEnde->geometry().bottom() + 1, w.height());
     QCOMPARE(control<QMenu>(&w, QStringLiteral("HMwahl"))->title(),
              QStringLiteral("Hilfe&thema auswählen"));
-    QCOMPARE(control<QMenu>(&w, QStringLiteral("HMwahl"))->actions().size(), 10);
 }
 
 void tst_tumalhelp::opensOnTheActivitysText_data()
@@ -128,6 +127,8 @@ void tst_tumalhelp::opensOnTheActivitysText()
     QCOMPARE(env.shared.modulKennung, key);
 }
 
+// The ten topics stand first, in this order (an activity added later
+// follows them).
 void tst_tumalhelp::menuItemsInTheirOrder()
 {
     HelpEnv env;
@@ -135,7 +136,7 @@ void tst_tumalhelp::menuItemsInTheirOrder()
     QStringList items;
     for (const QAction* a : control<QMenu>(&w, QStringLiteral("HMwahl"))->actions())
         items << a->objectName();
-    QCOMPARE(items, (QStringList{QStringLiteral("UM1x1"), QStringLiteral("UMelefanten"),
+    QCOMPARE(items.mid(0, 10), (QStringList{QStringLiteral("UM1x1"), QStringLiteral("UMelefanten"),
                                  QStringLiteral("UMaffen"), QStringLiteral("UMTeilerwald"),
                                  QStringLiteral("UMmemory"), QStringLiteral("UMtresor"),
                                  QStringLiteral("UMTyp"), QStringLiteral("UMeditor"),
