@@ -4,6 +4,7 @@
 #include "HeldKeyFilter.h"
 #include "Navigator.h"
 #include "Platform.h"
+#include "PlayerName.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -24,14 +25,6 @@ GameWindow::GameWindow(Shared& shared, const QString& activityKey, QWidget* pare
 {
     // Enter or Space held down answers once, not once per repeat.
     new HeldKeyFilter(this);
-}
-
-QString GameWindow::playerDisplayName(const QString& name)
-{
-    QString s = name.left(8);
-    for (QChar& c : s)
-        c = c.toUpper();
-    return s;
 }
 
 void GameWindow::fitText(QLabel* label, const QString& text, const QFont& font)
@@ -85,9 +78,10 @@ void GameWindow::useEndButton(QAbstractButton* button)
     connect(button, &QAbstractButton::clicked, this, &GameWindow::endClicked);
 }
 
-void GameWindow::usePlayerDisplay(QLabel* label)
+void GameWindow::usePlayerDisplay(QLabel* label, const QString& prefix)
 {
     m_playerDisplay = label;
+    m_playerPrefix = prefix;
     m_playerFont = label->font();
 }
 
@@ -132,8 +126,8 @@ void GameWindow::askNextPlayer()
 
 void GameWindow::showPlayer()
 {
-    if (m_playerDisplay)
-        fitText(m_playerDisplay, playerDisplayName(m_shared.spielerName), m_playerFont);
+    if (m_playerDisplay && !m_shared.spielerName.isEmpty())
+        fitText(m_playerDisplay, m_playerPrefix + playerDisplayName(m_shared.spielerName), m_playerFont);
 }
 
 void GameWindow::showScore()

@@ -109,6 +109,15 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     return l;
 }
 
+QLabel* makePictureSource(QWidget* parent, const QString& objectName, const QString& pictureName,
+                          const QSize& size)
+{
+    QLabel* l = makeLabel(parent, objectName, QString(), QRect(QPoint(0, 0), size));
+    l->setPixmap(picture(pictureName, size));
+    l->hide();
+    return l;
+}
+
 namespace {
 int drawnFromSvg = 0;
 }

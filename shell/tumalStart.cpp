@@ -229,27 +229,20 @@ void tumalStart::baueWerkzeugKnoepfe()
 
 void tumalStart::verbinde()
 {
-    // The activities that a button starts at once; a game's highscore file
-    // is chosen before the switch.
-    auto aktivitaet = [this](QAbstractButton* b, const char* kennung) {
-        connect(b, &QAbstractButton::clicked, this, [this, kennung] {
-            const QString key = QLatin1String(kennung);
-            const QString datei = ActivityCatalogue::highscoreFile(key);
-            if (!datei.isEmpty())
-                m_shared.hscDatei = datei;
-            wechsleZu(ActivityCatalogue::window(key));
-        });
-    };
-    aktivitaet(btnElefant, "elefanten");
-    aktivitaet(btnAffen, "affen");
-    aktivitaet(btnMemory, "memo");
-    aktivitaet(btnTeilerwald, "teiler");
-    aktivitaet(btnTest, "testuebung");
-    aktivitaet(btnAufgabenEditor, "editor");
+    // Every control that starts an activity is tied to it by the activity's
+    // line in the catalogue.
+    for (const Activity& a : ActivityCatalogue::all()) {
+        if (a.menuButton.isEmpty())
+            continue;
+        if (auto* b = findChild<QAbstractButton*>(a.menuButton))
+            connect(b, &QAbstractButton::clicked, this, [this, b, &a] { starte(a, b); });
+    }
 
+    // The calculator's buttons choose its highscore file and open the
+    // selection panel, whose "OK" starts it.
     auto rechner = [this](QToolButton* b, int spalte, bool sperren) {
         connect(b, &QToolButton::clicked, this, [this, spalte, sperren] {
-            m_shared.hscDatei = ActivityCatalogue::highscoreFile(QStringLiteral("rechner2"));
+            m_shared.hscDatei = panelAktivitaet(PBauswahl->cmdAuswahlOK).highscoreFile;
             oeffneAuswahl(spalte, sperren);
         });
     };
@@ -259,10 +252,9 @@ void tumalStart::verbinde()
     rechner(btnDiv10, AuswahlPanel::Zehnerzahlen, false);
     rechner(btnDivi200, AuswahlPanel::Bis200, true);
     connect(btnReiheAusw, &QToolButton::clicked, this, [this] {
-        m_shared.hscDatei = ActivityCatalogue::highscoreFile(QStringLiteral("rechner2"));
+        m_shared.hscDatei = panelAktivitaet(PBauswahl->cmdAuswahlOK).highscoreFile;
         reiheAuswaehlen();
     });
-
 
     auto werkzeug = [this](QAbstractButton* b, const char* fenster) {
         connect(b, &QAbstractButton::clicked, this, [this, fenster] { oeffneUeber(QLatin1String(fenster)); });
@@ -272,11 +264,9 @@ void tumalStart::verbinde()
     werkzeug(btnHighscore, "hscTumal");
     werkzeug(btnHelp1, "tumalhelp");
     werkzeug(btnHilfe, "tumalInfo");
-    werkzeug(PBauswahl->btnAuswahlHilfe, "tumalhelp");
     connect(btnEnde, &QPushButton::clicked, this, &tumalStart::endeFrage);
 
     connect(PBauswahl, &AuswahlPanel::boxGeklickt, this, &tumalStart::boxGeklickt);
-    connect(PBauswahl->cmdAuswahlOK, &QPushButton::clicked, this, &tumalStart::auswahlOK);
     connect(PBauswahl->cmdAbbrechen, &QPushButton::clicked, this, &tumalStart::nichtsAuswaehlen);
 }
 
@@ -337,7 +327,7 @@ void tumalStart::oeffneAuswahl(int spalte, bool menuSperren)
     if (menuSperren)
         menuFreigeben(false);
     PBauswahl->oeffneSpalte(spalte);
-    m_shared.modulKennung = QStringLiteral("auswahlhilfe");
+    m_shared.modulKennung = panelAktivitaet(PBauswahl->btnAuswahlHilfe).key;
 }
 
 void tumalStart::boxGeklickt(int spalte, int index)
@@ -347,13 +337,28 @@ void tumalStart::boxGeklickt(int spalte, int index)
     m_shared.aufgabenTyp = AuswahlPanel::schluessel(spalte, index);
 }
 
-void tumalStart::auswahlOK()
+void tumalStart::starte(const Activity& aktivitaet, QAbstractButton* knopf)
 {
-    if (m_shared.aufgabenTyp.isEmpty()) {
+    // a line without a window is a help topic of the menu
+    if (aktivitaet.window.isEmpty()) {
+        oeffneUeber(WindowNames::help());
+        return;
+    }
+    // the selection panel's "OK" without a task type is "nichts auswählen"
+    if (PBauswahl->isAncestorOf(knopf) && m_shared.aufgabenTyp.isEmpty()) {
         nichtsAuswaehlen();
         return;
     }
-    wechsleZu(ActivityCatalogue::window(QStringLiteral("rechner2")));
+    if (!aktivitaet.highscoreFile.isEmpty())
+        m_shared.hscDatei = aktivitaet.highscoreFile;
+    wechsleZu(aktivitaet.window);
+}
+
+const Activity& tumalStart::panelAktivitaet(const QAbstractButton* knopf)
+{
+    static const Activity keine;
+    const Activity* a = ActivityCatalogue::byMenuButton(knopf->objectName());
+    return a ? *a : keine;
 }
 
 void tumalStart::nichtsAuswaehlen()
@@ -378,7 +383,7 @@ void tumalStart::reiheAuswaehlen()
         m_shared.einmaleinsReihe = qint16(reihe);
         menuFreigeben(false);
         PBauswahl->oeffneSpalte(AuswahlPanel::Reihen);
-        m_shared.modulKennung = QStringLiteral("auswahlhilfe");
+        m_shared.modulKennung = panelAktivitaet(PBauswahl->btnAuswahlHilfe).key;
     } else {
         m_shared.platform().messageBox(this, QStringLiteral("Nur Zahlen von 2 bis 90 eingeben"),
                                        QStringLiteral("Info"), MsgButtons::Ok, MsgIcon::Information);

@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QWidget>
 
+struct Activity;
 class AuswahlPanel;
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -75,7 +77,12 @@ private:
     void menuFreigeben(bool an);
     void oeffneAuswahl(int spalte, bool menuSperren);
     void boxGeklickt(int spalte, int index);
-    void auswahlOK();
+    // The activity's control was clicked: its window opens (its highscore
+    // file chosen first), or for a help topic the help viewer.
+    void starte(const Activity& aktivitaet, QAbstractButton* knopf);
+    // The activity that a control of the selection panel starts: the
+    // calculator for "OK", the help on choosing task types for "Hilfe".
+    static const Activity& panelAktivitaet(const QAbstractButton* knopf);
     void nichtsAuswaehlen();
     void reiheAuswaehlen();
     void endeFrage();

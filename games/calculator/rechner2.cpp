@@ -53,7 +53,6 @@ QFont timesNewRoman(double pt, bool bold = false)
 
 rechner2::rechner2(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("rechner2"), parent)
-    , m_shared(shared)
     , m_runde(shared.punkte)
 {
     baueFenster();
@@ -320,7 +319,7 @@ void rechner2::baueKnoepfe()
 void rechner2::btnStart_Click()
 {
     askNameIfUnknown();
-    if (m_runde.start(m_shared.aufgabenTyp, m_shared.einmaleinsReihe, m_shared.platform()))
+    if (m_runde.start(shared().aufgabenTyp, shared().einmaleinsReihe, shared().platform()))
         zeigeCowboy(false);
     aktualisiere();
 }
@@ -329,7 +328,7 @@ void rechner2::btnNextAufg_Click()
 {
     info(QString());
     const bool zuEnde =
-        m_runde.naechsteAufgabe(m_shared.aufgabenTyp, m_shared.einmaleinsReihe, m_shared.platform());
+        m_runde.naechsteAufgabe(shared().aufgabenTyp, shared().einmaleinsReihe, shared().platform());
     aktualisiere();
     if (!zuEnde) {
         zeigeCowboy(false);
@@ -362,15 +361,15 @@ void rechner2::backFromSafe()
 void rechner2::endGame()
 {
     m_runde.neueRunde();
-    m_shared.aufgabenTyp.clear();
+    shared().aufgabenTyp.clear();
     GameWindow::endGame();
 }
 
 void rechner2::btnProtokoll_Click()
 {
-    const QString datum = DeutschesDatum::langesDatum(m_shared.platform().now().date());
-    const RechnerProtokoll& p = m_runde.fuelleProtokoll(m_shared.spielerName, datum);
-    m_shared.navigator().openOver(this, new ProtokollRechner(m_shared, p));
+    const QString datum = DeutschesDatum::langesDatum(shared().platform().now().date());
+    const RechnerProtokoll& p = m_runde.fuelleProtokoll(shared().spielerName, datum);
+    shared().navigator().openOver(this, new ProtokollRechner(shared(), p));
 }
 
 // --- the keypad ------------------------------------------------------------------
@@ -384,7 +383,7 @@ void rechner2::btnCalc_Click(int i)
 void rechner2::btnErase_Click()
 {
     if (!m_runde.loesche())
-        m_shared.platform().messageBox(this, QStringLiteral("Zuerst mußt du die Lösung eingeben!"),
+        shared().platform().messageBox(this, QStringLiteral("Zuerst mußt du die Lösung eingeben!"),
                                        QStringLiteral("Hallo Rechnerin, hallo Rechner!"), MsgButtons::Ok,
                                        MsgIcon::None);
     aktualisiere();
@@ -406,18 +405,18 @@ void rechner2::btnEingabe_Click()
         aktualisiere();
         contHilfsaufgaben->hide();
         Trennlinie->hide();
-        m_shared.soundDatei = QStringLiteral("Drgnet.wav");
-        m_shared.platform().messageBox(
+        shared().soundDatei = QStringLiteral("Drgnet.wav");
+        shared().platform().messageBox(
             this,
             QStringLiteral("Die Hilfsaufgabe hast du gelöst. Merke dir die Lösung der Hilfsaufgabe und gib sie "
                            "dann am Taschenrechner ein."),
             QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::None);
         break;
     case RechnerRunde::Antwort::Falsch:
-        m_shared.soundDatei = QStringLiteral("Drgnet.wav");
+        shared().soundDatei = QStringLiteral("Drgnet.wav");
         break;
     }
-    m_shared.spieleSound();
+    shared().spieleSound();
     zeigeHilfsaufgaben();
     aktualisiere();
 }
@@ -656,5 +655,5 @@ void rechner2::info(const QString& text)
 
 void rechner2::sound(const QString& datei)
 {
-    m_shared.spieleSound(datei);
+    shared().spieleSound(datei);
 }

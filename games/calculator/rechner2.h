@@ -69,7 +69,6 @@ private:
     QLineEdit* hilfeBox(int zeile) const;
     void normaleBox(QLineEdit* box, bool eingabe, bool grau);
 
-    Shared& m_shared;
     RechnerRunde m_runde;
 
     // --- controls (found by their object names) --------------------------------

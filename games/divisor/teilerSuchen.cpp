@@ -92,6 +92,7 @@ teilerSuchen::teilerSuchen(Shared& shared, QWidget* parent)
     useSoundButton(btnSound, QStringLiteral("elefant_sound"), QStringLiteral("elefant_sound_aus"));
     useHelpButton(btnHilfe);
     useEndButton(btnEnde);
+    usePlayerDisplay(LabelSpielerName, QStringLiteral("Hier übt "));
 
     // The load step.
     loadStep();
@@ -402,13 +403,6 @@ void teilerSuchen::zeigeProtokoll()
     }
 }
 
-void teilerSuchen::zeigeSpieler()
-{
-    if (!shared().spielerName.isEmpty())
-        fitText(LabelSpielerName, QStringLiteral("Hier übt ") + playerDisplayName(shared().spielerName),
-                msSansSerif(10, true));
-}
-
 void teilerSuchen::rahmenFokus()
 {
     if (collector->isEnabled() && collector->isVisible())
@@ -435,7 +429,6 @@ void teilerSuchen::nachSchritt(const TeilerSchritt& schritt)
 void teilerSuchen::btnStart_Click()
 {
     askNameIfUnknown();
-    zeigeSpieler();
     nachSchritt(m_regeln.start(shared().platform()));
     rahmenFokus();
 }
@@ -563,7 +556,6 @@ void teilerSuchen::btnNocheinmal_Click()
 void teilerSuchen::btnNextPlayer_Click()
 {
     askNextPlayer();
-    zeigeSpieler();
     neuesSpiel();
 }
 
@@ -599,7 +591,7 @@ void teilerSuchen::Timer1_Timer()
 void teilerSuchen::backFromSafe()
 {
     m_regeln.zurueckVomTresor();
-    zeigeSpieler();   // the same child is still practising
+    showPlayer();   // the same child is still practising
     zeige();
 }
 

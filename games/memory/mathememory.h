@@ -63,7 +63,6 @@ private:
     QPixmap bild(const QString& datei, const QSize& groesse) const;
     void meldeFehlendeBilder();
 
-    Shared& m_shared;
     MemoryRegeln m_regeln;
 
     QLabel* labelInfo = nullptr;

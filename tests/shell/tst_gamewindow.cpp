@@ -6,6 +6,7 @@
 #include "HeldKey.h"
 #include "HighscoreBytes.h"
 #include "KlickLabel.h"
+#include "PlayerName.h"
 #include "SafeCaller.h"
 #include "TestSupport.h"
 
@@ -195,7 +196,7 @@ void tst_gamewindow::playerDisplayName()
 {
     QFETCH(QString, name);
     QFETCH(QString, anzeige);
-    QCOMPARE(GameWindow::playerDisplayName(name), anzeige);
+    QCOMPARE(::playerDisplayName(name), anzeige);
 }
 
 void tst_gamewindow::nameFitsItsPanel_data()
@@ -218,7 +219,7 @@ void tst_gamewindow::nameFitsItsPanel()
     env.shared.spielerName = name;
     w.askNameIfUnknown();
     QLabel* anzeige = w.labelSpielerName;
-    QCOMPARE(anzeige->text(), GameWindow::playerDisplayName(name));
+    QCOMPARE(anzeige->text(), ::playerDisplayName(name));
     QVERIFY(QFontMetrics(anzeige->font()).horizontalAdvance(anzeige->text()) <= anzeige->contentsRect().width());
     QCOMPARE(anzeige->font().pointSizeF() < schrift, kleiner);
 

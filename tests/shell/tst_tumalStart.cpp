@@ -135,6 +135,7 @@ private slots:
     void leavingPanelWithoutChoice_data();
     void leavingPanelWithoutChoice();
     void okWithChoiceSwitchesToCalculator();
+    void calculatorKeepsItsOwnHighscoreFile();
     void rowInput_data();
     void rowInput();
     void switches_data();
@@ -630,6 +631,24 @@ void tst_tumalStart::okWithChoiceSwitchesToCalculator()
     QCOMPARE(int(rechner->einmaleinsReihe), 12);
     QCOMPARE(rechner->hscDatei, QStringLiteral("RECHNER.HSC"));
     QVERIFY(env.platform.messages.empty());
+}
+
+// With the panel opened by "Zehnerzahlen" the menu stays usable beneath it:
+// a game chosen in the highscore list meanwhile does not become the file
+// the calculator enters its score into.
+void tst_tumalStart::calculatorKeepsItsOwnHighscoreFile()
+{
+    TestEnv env;
+    registriere(env, QStringLiteral("rechner2"));
+    QPointer<tumalStart> w = oeffneMenu(env);
+    click(w, QStringLiteral("btnMal10"));
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("RECHNER.HSC"));
+    env.shared.hscDatei = QStringLiteral("AFFEN.HSC");   // as the highscore list's "Affen füttern" does
+    klickeZeile(control<QWidget>(w, QStringLiteral("zehner(0)")));
+    click(w, QStringLiteral("cmdAuswahlOK"));
+    env.settle();
+    QCOMPARE(env.nav().currentName(), QStringLiteral("rechner2"));
+    QCOMPARE(static_cast<Stellvertreter*>(env.nav().current())->hscDatei, QStringLiteral("RECHNER.HSC"));
 }
 
 void tst_tumalStart::rowInput_data()

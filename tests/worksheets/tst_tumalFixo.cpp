@@ -555,7 +555,7 @@ void tst_tumalFixo::druckenOhneDrucker()
     const QString pdf = f.userDir.filePath(QStringLiteral("Blatt"));
     f.platform.pushFile(pdf);
     f.w->btnDrucken->click();
-    QCOMPARE(f.meldungen(), QStringList{achtung(SheetPrinter::keinDruckerFrage())});
+    QCOMPARE(f.meldungen(), QStringList{achtung(Druckausgabe::keinDruckerFrage(SheetPrinter::blatt()))});
     QCOMPARE(f.platform.messages[0].buttons, MsgButtons::YesNo);
     QCOMPARE(f.platform.fileDialogs.size(), size_t(1));
     QVERIFY(f.platform.fileDialogs[0].save);
