@@ -343,7 +343,7 @@ void mathememory::meldeFehlendeBilder()
     QStringList fehlen;
     QStringList unlesbar;
     for (const QString& datei : bildDateien) {
-        QFile bild(m_shared.dataFile(datei));
+        QFile bild(shared().dataFile(datei));
         if (!bild.exists()) {
             fehlen << datei;
             continue;
@@ -355,7 +355,7 @@ void mathememory::meldeFehlendeBilder()
     }
     if (fehlen.isEmpty() && unlesbar.isEmpty())
         return;
-    const QString ordner = QDir::toNativeSeparators(m_shared.dataFolder());
+    const QString ordner = QDir::toNativeSeparators(shared().dataFolder());
     QStringList zeilen;
     if (!fehlen.isEmpty())
         zeilen << QStringLiteral("Im Ordner „%1“ fehlen Bilder des Memory-Spiels: %2.")
@@ -364,7 +364,7 @@ void mathememory::meldeFehlendeBilder()
         zeilen << QStringLiteral("Im Ordner „%1“ lassen sich Bilder des Memory-Spiels nicht lesen: %2.")
                       .arg(ordner, unlesbar.join(QStringLiteral(", ")));
     zeilen << QString() << QStringLiteral("Ohne diese Bilder kann das Memory nicht richtig gespielt werden.");
-    m_shared.platform().messageBox(this, zeilen.join(u'\n'), QStringLiteral("Achtung!"), MsgButtons::Ok,
+    shared().platform().messageBox(this, zeilen.join(u'\n'), QStringLiteral("Achtung!"), MsgButtons::Ok,
                                    MsgIcon::Exclamation);
 }
 

@@ -224,6 +224,7 @@ void AffenSpiel::zeigeFuetterung(Platform& platform)
 {
     m_f = zieheFuetterung(platform, m_mitRest != 0);
     m_antwortJeAffe = 0;
+    m_antwortRest = 0;
     m_beiAffe.fill(0);
     fuelleKiste();
     m_sichtbareAffen = m_f.anzahlAffen;
@@ -349,6 +350,7 @@ AffenSpiel::Schritt AffenSpiel::schritt2(double b)
 {
     Schritt s;
     m_zurueckFeld = Feld::TBanzBananen;
+    m_antwortRest = als16(b);
     verteile();
     const int k = m_f.bananenJeAffe;
     const int r = m_f.rest;

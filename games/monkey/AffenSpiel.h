@@ -135,6 +135,7 @@ private:
     qint16 m_modusIndex = 0;
     Fuetterung m_f;
     qint16 m_antwortJeAffe = 0;
+    qint16 m_antwortRest = 0;   // the remainder the child answered: the monkeys cheer only when it is right
     qint16 m_abzug = 0;
     qint16 m_aufgabeNr = 0;
     Feld m_zurueckFeld = Feld::TBanzBananen;
