@@ -3,6 +3,7 @@
 #include "Navigator.h"
 #include "PictureDrawing.h"
 #include "QtPlatform.h"
+#include "ScreenScale.h"
 #include "Shared.h"
 #include "WindowRegistry.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     // A full highscore folder under a file-size limit must not end a child's game.
     ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
+    // Before any window: every window is drawn at the one step chosen here.
+    applyWindowScale();
     QApplication::setApplicationName(QStringLiteral("karubo-tumal"));
     QApplication::setDesktopFileName(QStringLiteral("org.karubotumal.tumal"));
     QIcon windowIcon;

@@ -3,6 +3,7 @@
 #include "ActivityCatalogue.h"
 #include "AuswahlPanel.h"
 #include "GameWindow.h"
+#include "KeyboardReach.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -59,10 +60,6 @@ tumalStart::tumalStart(Shared& shared, QWidget* parent)
     baueBildKnoepfe();
     baueInfo();
     baueWerkzeugKnoepfe();
-
-    PBauswahl = new AuswahlPanel(this);
-    PBauswahl->move(tw((fensterBreite - 8430) / 2), tw((fensterHoehe - 6525) / 2));
-
     verbinde();
     startSequenz();
 }
@@ -272,12 +269,24 @@ void tumalStart::verbinde()
     werkzeug(btnHighscore, "hscTumal");
     werkzeug(btnHelp1, "tumalhelp");
     werkzeug(btnHilfe, "tumalInfo");
-    werkzeug(PBauswahl->btnAuswahlHilfe, "tumalhelp");
     connect(btnEnde, &QPushButton::clicked, this, &tumalStart::endeFrage);
+}
 
+AuswahlPanel* tumalStart::auswahl()
+{
+    // Built when it first opens: most starts never open it.
+    if (PBauswahl)
+        return PBauswahl;
+    PBauswahl = new AuswahlPanel(this);
+    PBauswahl->move(tw((fensterBreite - 8430) / 2), tw((fensterHoehe - 6525) / 2));
+    connect(PBauswahl->btnAuswahlHilfe, &QAbstractButton::clicked, this,
+            [this] { oeffneUeber(QStringLiteral("tumalhelp")); });
     connect(PBauswahl, &AuswahlPanel::boxGeklickt, this, &tumalStart::boxGeklickt);
     connect(PBauswahl->cmdAuswahlOK, &QPushButton::clicked, this, &tumalStart::auswahlOK);
     connect(PBauswahl->cmdAbbrechen, &QPushButton::clicked, this, &tumalStart::nichtsAuswaehlen);
+    // Tab and the screen reader reach its controls like the menu's own.
+    KeyboardReach::prepare(this);
+    return PBauswahl;
 }
 
 QList<QToolButton*> tumalStart::bildKnoepfe() const
@@ -336,7 +345,7 @@ void tumalStart::oeffneAuswahl(int spalte, bool menuSperren)
 {
     if (menuSperren)
         menuFreigeben(false);
-    PBauswahl->oeffneSpalte(spalte);
+    auswahl()->oeffneSpalte(spalte);
     m_shared.modulKennung = QStringLiteral("auswahlhilfe");
 }
 
@@ -359,7 +368,8 @@ void tumalStart::auswahlOK()
 void tumalStart::nichtsAuswaehlen()
 {
     m_shared.aufgabenTyp.clear();
-    PBauswahl->hide();
+    if (PBauswahl)
+        PBauswahl->hide();
     menuFreigeben(true);
 }
 
@@ -377,7 +387,7 @@ void tumalStart::reiheAuswaehlen()
     if (reihe >= 2 && reihe <= 90) {
         m_shared.einmaleinsReihe = qint16(reihe);
         menuFreigeben(false);
-        PBauswahl->oeffneSpalte(AuswahlPanel::Reihen);
+        auswahl()->oeffneSpalte(AuswahlPanel::Reihen);
         m_shared.modulKennung = QStringLiteral("auswahlhilfe");
     } else {
         m_shared.platform().messageBox(this, QStringLiteral("Nur Zahlen von 2 bis 90 eingeben"),

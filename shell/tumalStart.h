@@ -48,6 +48,7 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* btnEnde = nullptr;
 
+    // The task-type selection: null until it first opens.
     AuswahlPanel* PBauswahl = nullptr;
 
     // Index of the box last clicked in the selection panel.
@@ -70,6 +71,7 @@ private:
     void baueInfo();
     void baueWerkzeugKnoepfe();
     void verbinde();
+    AuswahlPanel* auswahl();
 
     void zeigeInfo(const QString& text);
     void menuFreigeben(bool an);

@@ -15,6 +15,10 @@ namespace PictureDrawing {
 // centred in the box.
 QImage draw(QSvgRenderer& drawing, const QSize& pixelSize);
 
+// The pixel ratios, in percent, at which the pictures are drawn beforehand:
+// every window scale step of the program (shell/WindowScale).
+inline constexpr int prerenderedPercents[] = {100, 125, 150, 175, 200};
+
 // The resource path of the drawing rendered beforehand at pixelSize.
 QString prerenderedPath(const QString& name, const QSize& pixelSize);
 

@@ -77,6 +77,7 @@ void tst_activitycatalogue::entry()
     // The main menu has the button that starts it.
     if (!menuButton.isEmpty()) {
         tumalStart menu(env.shared);
+        menu.btnRechner->click();   // the selection panel's buttons too
         QVERIFY2(menu.findChild<QWidget*>(menuButton), qPrintable(menuButton));
     }
 

@@ -163,7 +163,8 @@ void tst_tumalStart::window()
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(w->PBauswahl->isHidden());
+    // The selection panel is built when it first opens.
+    QVERIFY(!w->PBauswahl);
 }
 
 void tst_tumalStart::startSequence_data()
@@ -252,6 +253,7 @@ void tst_tumalStart::captions()
     QFETCH(QString, caption);
     TestEnv env;
     tumalStart w(env.shared);
+    click(&w, QStringLiteral("btnRechner"));   // the selection panel's controls too
     auto* c = control<QWidget>(&w, name);
     QVERIFY(c);
     if (auto* b = qobject_cast<QAbstractButton*>(c))
@@ -308,6 +310,8 @@ void tst_tumalStart::arrangement()
     }
 
     // The selection panel covers nearly the whole menu.
+    click(&w, QStringLiteral("btnRechner"));
+    QVERIFY(w.PBauswahl);
     QCOMPARE(w.PBauswahl->objectName(), QStringLiteral("PBauswahl"));
     QCOMPARE(w.PBauswahl->size(), QSize(tw(8430), tw(6525)));
     QCOMPARE(hintergrund(w.PBauswahl), grau);
