@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -111,7 +112,18 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 namespace {
 int drawnFromSvg = 0;
+
+// As sharp as the densest screen can show it, and no sharper: drawing costs
+// time at start. (Asked of the screens themselves: the application's own
+// figure is kept from its first use and would miss the window scale step.)
+qreal screenPixelRatio()
+{
+    qreal ratio = 1.0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        ratio = qMax(ratio, screen->devicePixelRatio());
+    return ratio;
 }
+} // namespace
 
 int picturesDrawnFromSvg()
 {
@@ -122,8 +134,7 @@ QPixmap picture(const QString& name, const QSize& size)
 {
     if (size.isEmpty())
         return QPixmap();
-    // as sharp as the screen can show it, and no sharper: drawing costs time at start
-    const qreal dpr = qMax<qreal>(1.0, qApp ? qApp->devicePixelRatio() : 1.0);
+    const qreal dpr = screenPixelRatio();
     const QSize pixels = size * dpr;
     // Drawn beforehand for the sizes the windows use, at 1x and 2x.
     QImage image = PictureDrawing::readPrerendered(PictureDrawing::prerenderedPath(name, pixels));
@@ -149,7 +160,7 @@ QIcon pictureIcon(const QString& name, const QSize& size)
     // One icon per picture, size and pixel ratio for the whole run: a window
     // built again gets the same icon instead of drawing the picture again.
     static std::map<std::tuple<QString, int, int, int>, QIcon> icons;
-    const int dprPercent = qRound(100 * (qApp ? qApp->devicePixelRatio() : 1.0));
+    const int dprPercent = qRound(100 * screenPixelRatio());
     const auto key = std::make_tuple(name, size.width(), size.height(), dprPercent);
     if (const auto it = icons.find(key); it != icons.end())
         return it->second;
