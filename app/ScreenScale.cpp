@@ -13,6 +13,7 @@ int applyWindowScale()
     request.userScaleFactor = !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
     if (request.userScaleFactor)
         return 100;
+    QHighDpiScaling::setGlobalFactor(1.0);   // the screen as it is, if called again
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         request.devicePixelRatio = screen->devicePixelRatio();
         request.screenPixels = screen->size() * request.devicePixelRatio;
@@ -26,7 +27,6 @@ int applyWindowScale()
     // the size beforehand would mean a second connection to the display
     // (measured: about 7 ms more to start). No window exists yet, so every
     // window is laid out, drawn and given pictures at this factor.
-    if (step != 100)
-        QHighDpiScaling::setGlobalFactor(step / 100.0);
+    QHighDpiScaling::setGlobalFactor(step / 100.0);
     return step;
 }

@@ -23,20 +23,30 @@ std::optional<int> parse(const QString& text)
     return std::nullopt;
 }
 
-int automaticStep(const QSize& screenPixels, double devicePixelRatio)
+namespace {
+// The largest step at which window takes at most share of the screen's
+// logical width and height.
+int largestStep(const QSize& window, double share, const QSize& screenPixels, double devicePixelRatio)
 {
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const double width = std::floor(screenPixels.width() / ratio);
     const double height = std::floor(screenPixels.height() / ratio);
     int chosen = steps[0];
-    for (const int step : steps) {
-        // in whole pixels, as the windows are laid out
-        const double w = mainMenuSize.width() * step / 100.0;
-        const double h = mainMenuSize.height() * step / 100.0;
-        if (4 * w <= 3 * width && 4 * h <= 3 * height)
+    for (const int step : steps)
+        if (window.width() * step / 100.0 <= share * width && window.height() * step / 100.0 <= share * height)
             chosen = step;
-    }
     return chosen;
+}
+} // namespace
+
+int automaticStep(const QSize& screenPixels, double devicePixelRatio)
+{
+    return largestStep(mainMenuSize, 0.75, screenPixels, devicePixelRatio);
+}
+
+int largestFittingStep(const QSize& screenPixels, double devicePixelRatio)
+{
+    return largestStep(largestWindowSize, 1.0, screenPixels, devicePixelRatio);
 }
 
 QString optionValue(const QStringList& arguments)
@@ -66,7 +76,7 @@ int chooseStep(const Request& request)
             continue;
         }
         if (*step > 0)
-            return *step;
+            return std::min(*step, largestFittingStep(request.screenPixels, request.devicePixelRatio));
         break; // "automatisch" given explicitly
     }
     return automaticStep(request.screenPixels, request.devicePixelRatio);

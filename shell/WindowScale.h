@@ -15,6 +15,9 @@ namespace WindowScale {
 inline constexpr int steps[] = {100, 125, 150, 175, 200};
 // The size the steps are measured by: the main menu at 100 %.
 inline constexpr QSize mainMenuSize(632, 458);
+// The largest window at 100 % (the info screen, tumalInfo): no step makes
+// it larger than the screen.
+inline constexpr QSize largestWindowSize(860, 544);
 
 // The setting's key in the program's settings ("Fenstergröße"), spelt so that
 // a person can type it into the INI file, and the command-line option.
@@ -30,6 +33,10 @@ std::optional<int> parse(const QString& text);
 // (its size in device pixels divided by its own pixel ratio); 100 at least.
 int automaticStep(const QSize& screenPixels, double devicePixelRatio);
 
+// The largest step at which the largest window fits on the screen whole
+// (100 at least): the cap of a step that a person sets.
+int largestFittingStep(const QSize& screenPixels, double devicePixelRatio);
+
 // The value of the command-line option in arguments ("--fenstergroesse=150"
 // or "--fenstergroesse 150"); empty if it is not given.
 QString optionValue(const QStringList& arguments);
@@ -43,8 +50,10 @@ struct Request {
 };
 
 // The step the program applies: 100 (nothing of its own) when the user gave
-// QT_SCALE_FACTOR; else the option, else the setting, where they name a step;
-// else the automatic step. A value that is no step counts as not given.
+// QT_SCALE_FACTOR; else the option, else the setting, where they name a step
+// (but no larger than largestFittingStep, so that no window runs off the
+// screen); else the automatic step. A value that is no step counts as not
+// given.
 int chooseStep(const Request& request);
 
 } // namespace WindowScale

@@ -1,15 +1,16 @@
 // The program's windows at the step chosen at start: the computer's setting
 // read through the program's settings, and the main menu at 175 % drawn
-// from its drawings pixel for pixel. (Offscreen the screen is 800x600,
-// where the automatic step is 100 %.)
+// from its drawings pixel for pixel, on an offscreen screen of 1920x1080.
 #include "PictureDrawing.h"
 #include "ProgramSettings.h"
 #include "ScreenScale.h"
 #include "TestSupport.h"
 #include "Ui.h"
+#include "WindowRegistry.h"
 #include "WindowScale.h"
 #include "tumalStart.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QPainter>
@@ -33,6 +34,13 @@ public:
     static void initMain()
     {
         qunsetenv("QT_SCALE_FACTOR");
+        // a school's screen, 1920x1080
+        QFile screens(configFolders()->filePath(QStringLiteral("screens.json")));
+        if (screens.open(QIODevice::WriteOnly))
+            screens.write(R"({"screens": [{"name": "school", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, configFolders()->filePath(QStringLiteral("etc")));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolders()->filePath(QStringLiteral("home")));
     }
@@ -41,6 +49,7 @@ private slots:
     void settingOfTheComputer_data();
     void settingOfTheComputer();
     void mainMenuAt175IsItsDrawings();
+    void noWindowLargerThanTheLargest();
 };
 
 void tst_screenscale::settingOfTheComputer_data()
@@ -48,7 +57,7 @@ void tst_screenscale::settingOfTheComputer_data()
     QTest::addColumn<QString>("computer");
     QTest::addColumn<QString>("user");
     QTest::addColumn<int>("step");
-    QTest::newRow("none: automatic") << "" << "" << 100;
+    QTest::newRow("none: automatic") << "" << "" << 175;
     QTest::newRow("the computer's") << "150 %" << "" << 150;
     QTest::newRow("the user's over the computer's") << "150" << "125" << 125;
     QTest::newRow("175") << "175" << "" << 175;   // last: the next test runs at it
@@ -108,6 +117,20 @@ void tst_screenscale::mainMenuAt175IsItsDrawings()
     QPainter(&expected).drawImage(0, 0, drawing(QStringLiteral("kater"), kater->size()));
     expected.setDevicePixelRatio(1.75);
     QCOMPARE(onScreen, expected);
+}
+
+// The cap of a step set by a person is measured by the largest window.
+void tst_screenscale::noWindowLargerThanTheLargest()
+{
+    TestEnv env;
+    registerWindows(env.nav());
+    QSize largest;
+    for (const QString& name : env.nav().names()) {
+        std::unique_ptr<QWidget> w(env.nav().create(name));
+        QVERIFY(w);
+        largest = largest.expandedTo(w->size());
+    }
+    QCOMPARE(largest, WindowScale::largestWindowSize);
 }
 
 QTEST_MAIN(tst_screenscale)

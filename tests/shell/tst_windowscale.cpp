@@ -39,11 +39,15 @@ void tst_windowscale::chooseStep_data()
     QTest::newRow("2732x1536 at ratio 2 counts as 1366x768") << QSize(2732, 1536) << 2.0 << none << none << false << 125;
     QTest::newRow("2880x1620 at ratio 1.5 counts as 1920x1080") << QSize(2880, 1620) << 1.5 << none << none << false << 175;
     QTest::newRow("setting") << QSize(1920, 1080) << 1.0 << "125" << none << false << 125;
-    QTest::newRow("setting above the automatic step") << QSize(1024, 768) << 1.0 << "200 %" << none << false << 200;
+    QTest::newRow("setting above the automatic step") << QSize(1920, 1200) << 1.0 << "200 %" << none << false << 200;
+    // the info screen at 200 % is 1720x1088
+    QTest::newRow("setting no larger than fits: 1920x1080") << QSize(1920, 1080) << 1.0 << "200" << none << false << 175;
+    QTest::newRow("setting no larger than fits: 1024x768") << QSize(1024, 768) << 1.0 << "150" << none << false << 100;
+    QTest::newRow("option no larger than fits") << QSize(1366, 768) << 1.0 << none << "200" << false << 125;
     QTest::newRow("setting automatisch") << QSize(1366, 768) << 1.0 << "Automatisch" << none << false << 125;
     QTest::newRow("setting that is no step") << QSize(1366, 768) << 1.0 << "130" << none << false << 125;
     QTest::newRow("option") << QSize(1920, 1080) << 1.0 << none << "100" << false << 100;
-    QTest::newRow("option over setting") << QSize(1920, 1080) << 1.0 << "150" << "200" << false << 200;
+    QTest::newRow("option over setting") << QSize(1920, 1080) << 1.0 << "100" << "150" << false << 150;
     QTest::newRow("option automatisch over setting") << QSize(1366, 768) << 1.0 << "200" << "automatisch" << false << 125;
     QTest::newRow("option that is no step leaves the setting") << QSize(1920, 1080) << 1.0 << "150" << "groß" << false << 150;
     QTest::newRow("QT_SCALE_FACTOR over everything") << QSize(1920, 1080) << 1.0 << "150" << "200" << true << 100;
