@@ -211,7 +211,7 @@ int main(int argc, char** argv)
         int percent;
         const char* factor;
     };
-    const Scale scales[] = {{100, ""}, {175, "1.75"}};
+    const Scale scales[] = {{100, "1"}, {175, "1.75"}};
     auto subjectsFor = [&](const Target& target, const Scale& scale) {
         Subject menu{"KARUBO TUMAL, main menu", program, {}, {}, scale.percent};
         if (otherProgram)
