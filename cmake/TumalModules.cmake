@@ -42,10 +42,10 @@ function(tumal_tests dir)
             TUMAL_DATA_DIR="${TUMAL_DATA_BUILD_DIR}"
             TUMAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TUMAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-        add_dependencies(${name} tumal_data)
+        add_dependencies(${name} tumal_data tumal_svg)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so"
             LABELS "${ARG_LABELS}"
             TIMEOUT 600)
     endforeach()

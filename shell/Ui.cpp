@@ -1,6 +1,7 @@
 #include "Ui.h"
 
 #include "Look.h"
+#include "ModulePlayer.h"
 #include "PictureDrawing.h"
 #include "Twips.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include <map>
@@ -116,6 +116,17 @@ int drawnFromSvg = 0;
 // As sharp as the densest screen can show it, and no sharper: drawing costs
 // time at start. (Asked of the screens themselves: the application's own
 // figure is kept from its first use and would miss the window scale step.)
+// The SVG drawing lives in the module tumal_svg, loaded when a picture is
+// first needed that was not drawn beforehand (null without the module).
+using DrawPicture = bool (*)(const QString& path, const QSize& pixels, QImage& out);
+DrawPicture svgDrawing()
+{
+    static std::unique_ptr<QLibrary> module;
+    static const auto draw = reinterpret_cast<DrawPicture>(
+        resolveEntry("TUMAL_SVG_MODULE", "tumal_svg.so", "tumal_draw_picture", module));
+    return draw;
+}
+
 qreal screenPixelRatio()
 {
     qreal ratio = 1.0;
@@ -144,10 +155,9 @@ QPixmap picture(const QString& name, const QSize& size)
             return QPixmap();
         // Parsed for this one picture and let go again: the icons and
         // pixmaps made from it are what the windows keep.
-        QSvgRenderer drawing(path);
-        if (!drawing.isValid())
+        const DrawPicture draw = svgDrawing();
+        if (!draw || !draw(path, pixels, image))
             return QPixmap();
-        image = PictureDrawing::draw(drawing, pixels);
         ++drawnFromSvg;
     }
     QPixmap pm = QPixmap::fromImage(std::move(image));

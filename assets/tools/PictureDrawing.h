@@ -12,7 +12,8 @@ class QSvgRenderer;
 namespace PictureDrawing {
 
 // The drawing in a transparent image of pixelSize, its proportions kept,
-// centred in the box.
+// centred in the box. (In PictureDrawingSvg.cpp: the build tool and the
+// module tumal_svg have it, the program itself does not link Qt SVG.)
 QImage draw(QSvgRenderer& drawing, const QSize& pixelSize);
 
 // The pixel ratios, in percent, at which the pictures are drawn beforehand:
