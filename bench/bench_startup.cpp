@@ -39,6 +39,7 @@ struct Subject {
 
 struct Target {
     const char* platform; // QT_QPA_PLATFORM
+    std::string options;  // the platform's options (":configfile=...")
     std::string display;  // empty: no X display
 };
 
@@ -122,7 +123,7 @@ std::pair<double, double> runOnce(const Subject& subject, const Target& target, 
         dup2(devnull, STDERR_FILENO);
         close(out[0]);
         setenv("TUMAL_QUIT_WHEN_SHOWN", hold.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", target.platform, 1);
+        setenv("QT_QPA_PLATFORM", (target.platform + target.options).c_str(), 1);
         if (target.display.empty())
             unsetenv("DISPLAY");
         else
@@ -199,27 +200,31 @@ int main(int argc, char** argv)
     std::vector<Target> targets;
     std::atexit(stopXvfb);
     if (const std::string display = startXvfb(); !display.empty())
-        targets.push_back({"xcb", display});
-    targets.push_back({"offscreen", {}});
+        targets.push_back({"xcb", {}, display});
+    // Offscreen too, the screen is 1920x1080.
+    const std::string screens = configFolder + "/screens.json";
+    if (FILE* f = std::fopen(screens.c_str(), "w")) {
+        std::fputs(R"({"screens": [{"name": "school", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})", f);
+        std::fclose(f);
+    }
+    targets.push_back({"offscreen", ":configfile=" + screens, {}});
 
     // Per target and scale: the program, its reference (the bare window with
-    // one label at the same scale), the bare window without text.
-    // At 175 % the program chooses the step itself on the 1920x1080 Xvfb; the
-    // offscreen screen is smaller, so there it is told.
+    // one label at the same scale), the bare window without text. At 175 %
+    // the program chooses the step itself.
     const std::string bare = TUMAL_BINARY_DIR "/bench/bare_window";
     struct Scale {
         int percent;
         const char* factor;
     };
     const Scale scales[] = {{100, "1"}, {175, "1.75"}};
-    auto subjectsFor = [&](const Target& target, const Scale& scale) {
+    auto subjectsFor = [&](const Scale& scale) {
         Subject menu{"KARUBO TUMAL, main menu", program, {}, {}, scale.percent};
         if (otherProgram)
             menu.scaleFactor = scale.factor;
         else if (scale.percent == 100)
             menu.arguments = {"--fenstergroesse=100"};
-        else if (std::strcmp(target.platform, "offscreen") == 0)
-            menu.arguments = {"--fenstergroesse=175"};
         return std::vector<Subject>{menu,
                                     {"bare window + one QLabel", bare, {"--text"}, scale.factor, scale.percent},
                                     {"bare Qt window 632x458", bare, {}, scale.factor, scale.percent}};
@@ -233,7 +238,7 @@ int main(int argc, char** argv)
     std::vector<Cell> cells;
     for (const Target& target : targets)
         for (const Scale& scale : scales)
-            cells.push_back({&target, scale, subjectsFor(target, scale), std::vector<Samples>(3)});
+            cells.push_back({&target, scale, subjectsFor(scale), std::vector<Samples>(3)});
 
     for (const Cell& cell : cells) // warm the file cache
         for (const Subject& subject : cell.subjects)
@@ -246,6 +251,7 @@ int main(int argc, char** argv)
                 cell.samples[s].mib.push_back(mib);
             }
     stopXvfb();
+    std::remove(screens.c_str());
     rmdir(configFolder.c_str());
 
     std::printf("Start-up: from fork() until the first window is visible and painted; peak resident\n"
@@ -254,9 +260,9 @@ int main(int argc, char** argv)
                 holdMs, rounds, otherProgram ? " The program is scaled by QT_SCALE_FACTOR." : "");
     for (const Cell& cell : cells) {
         const Target& target = *cell.target;
-        std::printf("\n%s%s%s, %d %%%s\n", target.platform, target.display.empty() ? "" : " on Xvfb 1920x1080 ",
+        std::printf("\n%s%s%s, 1920x1080, %d %%%s\n", target.platform, target.display.empty() ? "" : " on Xvfb ",
                     target.display.c_str(), cell.scale.percent,
-                    cell.scale.percent != 100 && !target.display.empty() && !otherProgram ? " (chosen by the program)" : "");
+                    cell.scale.percent != 100 && !otherProgram ? " (chosen by the program)" : "");
         double ms[3], mib[3];
         for (size_t s = 0; s < cell.subjects.size(); ++s) {
             ms[s] = median(cell.samples[s].ms);
