@@ -17,7 +17,7 @@ deb=$(compgen -G "$work/out/karubo-tumal_*_*.deb" | head -n 1)
 [ "$(dpkg-deb -f "$deb" Package)" = karubo-tumal ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libqt6widgets6 libqt6svg6 libfluidsynth3 timgm6mb-soundfont fonts-liberation2 qt6-qpa-plugins; do
+for need in libqt6widgets6 libqt6svg6 libfluidsynth3 timgm6mb-soundfont fonts-liberation2 qt6-qpa-plugins qt6-base-abi; do
     [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 [[ "$(dpkg-deb -f "$deb" Description)" == *"Einmaleins"* ]] || fail "German description"
@@ -26,7 +26,8 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 app="$root/usr/share/applications/org.karubotumal.tumal.desktop"
 meta="$root/usr/share/metainfo/org.karubotumal.tumal.metainfo.xml"
-for f in usr/bin/karubo-tumal usr/lib/karubo-tumal/tumal_midi.so usr/lib/karubo-tumal/tumal_sound.so usr/share/karubo-tumal/elefant.txt \
+for f in usr/bin/karubo-tumal usr/lib/karubo-tumal/tumal_midi.so usr/lib/karubo-tumal/tumal_sound.so \
+         usr/lib/karubo-tumal/tumal_svg.so usr/share/karubo-tumal/elefant.txt \
          usr/share/karubo-tumal/tada.wav usr/share/karubo-tumal/enterrag.mid \
          usr/share/icons/hicolor/scalable/apps/karubo-tumal.svg; do
     [ -e "$root/$f" ] || fail "not in the package: $f"
