@@ -15,8 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://karubo-tumal.example.org/")
 # at run time is named here: Qt's platform plugins and German dialog texts,
 # the sound font for the music, and the fonts its windows and printouts use.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window scale step is set through one call of Qt's private API
+# (app/ScreenScale), which holds only for the Qt release built against.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core")
+    "qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, qt6-base-abi (= ${Qt6_VERSION})")
 # The summary line comes from CPACK_PACKAGE_DESCRIPTION_SUMMARY.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Mit dem Kater KARUBO lernen und üben Kinder in der Grundschule das

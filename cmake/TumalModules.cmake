@@ -81,19 +81,19 @@ function(tumal_tests dir)
             TUMAL_DATA_DIR="${TUMAL_DATA_BUILD_DIR}"
             TUMAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TUMAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-        add_dependencies(${name} tumal_data)
+        add_dependencies(${name} tumal_data tumal_svg)
         if(ARG_XVFB)
             # (xvfb-run -a picks a free display; two at the same moment could pick the same)
             add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}>)
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+                ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so"
                 LABELS "${labels};xvfb"
                 TIMEOUT 120
                 RESOURCE_LOCK xvfb)
         else()
             add_test(NAME ${name} COMMAND ${name})
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false"
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so"
                 LABELS "${labels}"
                 TIMEOUT 600)
         endif()

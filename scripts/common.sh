@@ -6,7 +6,7 @@ set -euo pipefail
 TUMAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # (file and dpkg-dev: cpack needs them for the Debian package the README installs)
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     libpulse-dev libsndfile1-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev
     qt6-image-formats-plugins libfluidsynth-dev
     timgm6mb-soundfont qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2

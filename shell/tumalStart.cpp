@@ -3,6 +3,7 @@
 #include "ActivityCatalogue.h"
 #include "AuswahlPanel.h"
 #include "GameWindow.h"
+#include "KeyboardReach.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -59,10 +60,6 @@ tumalStart::tumalStart(Shared& shared, QWidget* parent)
     baueBildKnoepfe();
     baueInfo();
     baueWerkzeugKnoepfe();
-
-    PBauswahl = new AuswahlPanel(this);
-    PBauswahl->move(tw((fensterBreite - 8430) / 2), tw((fensterHoehe - 6525) / 2));
-
     verbinde();
     startSequenz();
 }
@@ -227,22 +224,27 @@ void tumalStart::baueWerkzeugKnoepfe()
     }
 }
 
-void tumalStart::verbinde()
+void tumalStart::verbindeAktivitaeten(QWidget* bereich)
 {
     // Every control that starts an activity is tied to it by the activity's
-    // line in the catalogue.
+    // line in the catalogue (the selection panel's, once it is built).
     for (const Activity& a : ActivityCatalogue::all()) {
         if (a.menuButton.isEmpty())
             continue;
-        if (auto* b = findChild<QAbstractButton*>(a.menuButton))
+        if (auto* b = bereich->findChild<QAbstractButton*>(a.menuButton))
             connect(b, &QAbstractButton::clicked, this, [this, b, &a] { starte(a, b); });
     }
+}
+
+void tumalStart::verbinde()
+{
+    verbindeAktivitaeten(this);
 
     // The calculator's buttons choose its highscore file and open the
     // selection panel, whose "OK" starts it.
     auto rechner = [this](QToolButton* b, int spalte, bool sperren) {
         connect(b, &QToolButton::clicked, this, [this, spalte, sperren] {
-            m_shared.hscDatei = panelAktivitaet(PBauswahl->cmdAuswahlOK).highscoreFile;
+            m_shared.hscDatei = panelAktivitaet(auswahl()->cmdAuswahlOK).highscoreFile;
             oeffneAuswahl(spalte, sperren);
         });
     };
@@ -252,7 +254,7 @@ void tumalStart::verbinde()
     rechner(btnDiv10, AuswahlPanel::Zehnerzahlen, false);
     rechner(btnDivi200, AuswahlPanel::Bis200, true);
     connect(btnReiheAusw, &QToolButton::clicked, this, [this] {
-        m_shared.hscDatei = panelAktivitaet(PBauswahl->cmdAuswahlOK).highscoreFile;
+        m_shared.hscDatei = panelAktivitaet(auswahl()->cmdAuswahlOK).highscoreFile;
         reiheAuswaehlen();
     });
 
@@ -265,9 +267,21 @@ void tumalStart::verbinde()
     werkzeug(btnHelp1, "tumalhelp");
     werkzeug(btnHilfe, "tumalInfo");
     connect(btnEnde, &QPushButton::clicked, this, &tumalStart::endeFrage);
+}
 
+AuswahlPanel* tumalStart::auswahl()
+{
+    // Built when it first opens: most starts never open it.
+    if (PBauswahl)
+        return PBauswahl;
+    PBauswahl = new AuswahlPanel(this);
+    PBauswahl->move(tw((fensterBreite - 8430) / 2), tw((fensterHoehe - 6525) / 2));
+    verbindeAktivitaeten(PBauswahl);
     connect(PBauswahl, &AuswahlPanel::boxGeklickt, this, &tumalStart::boxGeklickt);
     connect(PBauswahl->cmdAbbrechen, &QPushButton::clicked, this, &tumalStart::nichtsAuswaehlen);
+    // Tab and the screen reader reach its controls like the menu's own.
+    KeyboardReach::prepare(this);
+    return PBauswahl;
 }
 
 QList<QToolButton*> tumalStart::bildKnoepfe() const
@@ -326,7 +340,7 @@ void tumalStart::oeffneAuswahl(int spalte, bool menuSperren)
 {
     if (menuSperren)
         menuFreigeben(false);
-    PBauswahl->oeffneSpalte(spalte);
+    auswahl()->oeffneSpalte(spalte);
     m_shared.modulKennung = panelAktivitaet(PBauswahl->btnAuswahlHilfe).key;
 }
 
@@ -345,7 +359,7 @@ void tumalStart::starte(const Activity& aktivitaet, QAbstractButton* knopf)
         return;
     }
     // the selection panel's "OK" without a task type is "nichts auswählen"
-    if (PBauswahl->isAncestorOf(knopf) && m_shared.aufgabenTyp.isEmpty()) {
+    if (PBauswahl && PBauswahl->isAncestorOf(knopf) && m_shared.aufgabenTyp.isEmpty()) {
         nichtsAuswaehlen();
         return;
     }
@@ -364,7 +378,8 @@ const Activity& tumalStart::panelAktivitaet(const QAbstractButton* knopf)
 void tumalStart::nichtsAuswaehlen()
 {
     m_shared.aufgabenTyp.clear();
-    PBauswahl->hide();
+    if (PBauswahl)
+        PBauswahl->hide();
     menuFreigeben(true);
 }
 
@@ -382,7 +397,7 @@ void tumalStart::reiheAuswaehlen()
     if (reihe >= 2 && reihe <= 90) {
         m_shared.einmaleinsReihe = qint16(reihe);
         menuFreigeben(false);
-        PBauswahl->oeffneSpalte(AuswahlPanel::Reihen);
+        auswahl()->oeffneSpalte(AuswahlPanel::Reihen);
         m_shared.modulKennung = panelAktivitaet(PBauswahl->btnAuswahlHilfe).key;
     } else {
         m_shared.platform().messageBox(this, QStringLiteral("Nur Zahlen von 2 bis 90 eingeben"),

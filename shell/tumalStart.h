@@ -50,6 +50,7 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* btnEnde = nullptr;
 
+    // The task-type selection: null until it first opens.
     AuswahlPanel* PBauswahl = nullptr;
 
     // Index of the box last clicked in the selection panel.
@@ -72,6 +73,7 @@ private:
     void baueInfo();
     void baueWerkzeugKnoepfe();
     void verbinde();
+    AuswahlPanel* auswahl();
 
     void zeigeInfo(const QString& text);
     void menuFreigeben(bool an);
@@ -80,6 +82,7 @@ private:
     // The activity's control was clicked: its window opens (its highscore
     // file chosen first), or for a help topic the help viewer.
     void starte(const Activity& aktivitaet, QAbstractButton* knopf);
+    void verbindeAktivitaeten(QWidget* bereich);
     // The activity that a control of the selection panel starts: the
     // calculator for "OK", the help on choosing task types for "Hilfe".
     static const Activity& panelAktivitaet(const QAbstractButton* knopf);

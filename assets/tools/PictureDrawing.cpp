@@ -4,23 +4,8 @@
 #include <QImageReader>
 #include <QResource>
 #include <QtEndian>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace PictureDrawing {
-
-QImage draw(QSvgRenderer& drawing, const QSize& pixelSize)
-{
-    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSizeF s = drawing.defaultSize();
-    s.scale(QSizeF(pixelSize), Qt::KeepAspectRatio);
-    drawing.render(&p, QRectF((pixelSize.width() - s.width()) / 2, (pixelSize.height() - s.height()) / 2,
-                              s.width(), s.height()));
-    return image;
-}
 
 QString prerenderedPath(const QString& name, const QSize& pixelSize)
 {

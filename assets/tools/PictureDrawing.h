@@ -12,8 +12,13 @@ class QSvgRenderer;
 namespace PictureDrawing {
 
 // The drawing in a transparent image of pixelSize, its proportions kept,
-// centred in the box.
+// centred in the box. (In PictureDrawingSvg.cpp: the build tool and the
+// module tumal_svg have it, the program itself does not link Qt SVG.)
 QImage draw(QSvgRenderer& drawing, const QSize& pixelSize);
+
+// The pixel ratios, in percent, at which the pictures are drawn beforehand:
+// every window scale step of the program (shell/WindowScale).
+inline constexpr int prerenderedPercents[] = {100, 125, 150, 175, 200};
 
 // The resource path of the drawing rendered beforehand at pixelSize.
 QString prerenderedPath(const QString& name, const QSize& pixelSize);

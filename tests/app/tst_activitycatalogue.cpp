@@ -126,6 +126,9 @@ void tst_activitycatalogue::menuControlStartsIt()
     env.settle();
     QWidget* menu = env.nav().current();
     QVERIFY(qobject_cast<tumalStart*>(menu));
+    // the selection panel's controls exist once it has been opened
+    if (!menu->findChild<QWidget*>(a.menuButton))
+        static_cast<tumalStart*>(menu)->btnRechner->click();
     env.shared.hscDatei = QStringLiteral("ALT.HSC");
     env.shared.modulKennung = a.key;
     env.shared.aufgabenTyp = QStringLiteral("Multi1x1Typ2");   // the selection panel's "OK" needs one
