@@ -244,7 +244,7 @@ void tumalStart::verbinde()
     // selection panel, whose "OK" starts it.
     auto rechner = [this](QToolButton* b, int spalte, bool sperren) {
         connect(b, &QToolButton::clicked, this, [this, spalte, sperren] {
-            m_shared.hscDatei = panelAktivitaet(auswahl()->cmdAuswahlOK).highscoreFile;
+            m_shared.hscDatei = rechnerAktivitaet().highscoreFile;
             oeffneAuswahl(spalte, sperren);
         });
     };
@@ -254,7 +254,7 @@ void tumalStart::verbinde()
     rechner(btnDiv10, AuswahlPanel::Zehnerzahlen, false);
     rechner(btnDivi200, AuswahlPanel::Bis200, true);
     connect(btnReiheAusw, &QToolButton::clicked, this, [this] {
-        m_shared.hscDatei = panelAktivitaet(auswahl()->cmdAuswahlOK).highscoreFile;
+        m_shared.hscDatei = rechnerAktivitaet().highscoreFile;
         reiheAuswaehlen();
     });
 
@@ -370,9 +370,20 @@ void tumalStart::starte(const Activity& aktivitaet, QAbstractButton* knopf)
 
 const Activity& tumalStart::panelAktivitaet(const QAbstractButton* knopf)
 {
+    return panelAktivitaet(knopf->objectName());
+}
+
+const Activity& tumalStart::panelAktivitaet(const QString& knopf)
+{
     static const Activity keine;
-    const Activity* a = ActivityCatalogue::byMenuButton(knopf->objectName());
+    const Activity* a = ActivityCatalogue::byMenuButton(knopf);
     return a ? *a : keine;
+}
+
+const Activity& tumalStart::rechnerAktivitaet()
+{
+    // the activity the selection panel's "OK" starts, also before the panel is built
+    return panelAktivitaet(QStringLiteral("cmdAuswahlOK"));
 }
 
 void tumalStart::nichtsAuswaehlen()

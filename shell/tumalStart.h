@@ -86,6 +86,8 @@ private:
     // The activity that a control of the selection panel starts: the
     // calculator for "OK", the help on choosing task types for "Hilfe".
     static const Activity& panelAktivitaet(const QAbstractButton* knopf);
+    static const Activity& panelAktivitaet(const QString& knopf);
+    static const Activity& rechnerAktivitaet();
     void nichtsAuswaehlen();
     void reiheAuswaehlen();
     void endeFrage();

@@ -109,7 +109,9 @@ void Klassenuebersicht::baueFenster()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setBackground(this, Colour::windowGrey);
     setFont(msSansSerif());
-    resize(1000, 700);
+    // As large as the largest of the program's windows, so that it fits the
+    // screen at every window size; the teacher may make it larger.
+    resize(860, 544);
     setMinimumSize(760, 520);
 
     auto* aussen = new QVBoxLayout(this);
