@@ -1,7 +1,10 @@
 #include "hscTumal.h"
 
 #include "ActivityCatalogue.h"
+#include "Einmaleinskarte.h"
 #include "Highscore.h"
+#include "Navigator.h"
+#include "Platform.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -69,6 +72,11 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
                        ActivityCatalogue::highscoreFile(QStringLiteral("memo")));
     UMtresor = addGame(QStringLiteral("UMtresor"), QStringLiteral("Tresor knacken"),
                        ActivityCatalogue::highscoreFile(QStringLiteral("tresor")));
+    HMkarte = menuLeiste->addMenu(QStringLiteral("1x1-&Karte"));
+    HMkarte->setObjectName(QStringLiteral("HMkarte"));
+    UMkarte = HMkarte->addAction(QStringLiteral("Meine 1x1-Karte zeigen"));
+    UMkarte->setObjectName(QStringLiteral("UMkarte"));
+    connect(UMkarte, &QAction::triggered, this, &hscTumal::UMkarte_Click);
     const int menuHeight = menuLeiste->sizeHint().height();
     menuLeiste->setGeometry(0, 0, width(), menuHeight);
 
@@ -123,6 +131,18 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
     }
 
     Shared::zentriereFenster(this);
+}
+
+void hscTumal::UMkarte_Click()
+{
+    // The name only for the map: the next game still asks for its player.
+    QString name = m_shared.spielerName;
+    if (name.trimmed().isEmpty())
+        name = m_shared.platform().inputBox(this, QStringLiteral("Bitte gib deinen Namen ein:"),
+                                            QStringLiteral("Name eingeben"), QString());
+    if (name.trimmed().isEmpty())
+        return;
+    m_shared.navigator().openOver(this, new Einmaleinskarte(m_shared, name));
 }
 
 QAction* hscTumal::addGame(const QString& objectName, const QString& text, const QString& file)

@@ -25,6 +25,8 @@ public:
     QAction* UMrechner = nullptr;
     QAction* UMmemory = nullptr;
     QAction* UMtresor = nullptr;
+    QMenu* HMkarte = nullptr;       // "1x1-&Karte"
+    QAction* UMkarte = nullptr;
 
     QPushButton* btnHighscoreAnzeige = nullptr;
     QPushButton* btnHighscoreEnde = nullptr;
@@ -34,6 +36,8 @@ public:
 
 public slots:
     void btnHighscoreAnzeige_Click();
+    // A child's 1x1 map: the player's, or the name the child types.
+    void UMkarte_Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
