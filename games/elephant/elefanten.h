@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElefantenSpiel.h"
+#include "FaktVersuch.h"
 #include "GameWindow.h"
 #include "SafeCaller.h"
 
@@ -66,6 +67,7 @@ private:
     void faktor1Eingabe();
     void faktor2Eingabe();
     void produktEingabe();
+    void merkeProdukt(ElefantenSpiel::Antwort antwort);
 
     void zeigeInfo(const QString& text);   // a message: the lamp lights
     void infoLeeren();                     // empty info line, lamp out
@@ -121,6 +123,7 @@ private:
 
     Shared& m_shared;
     ElefantenSpiel m_spiel;
+    FaktVersuch m_produktVersuch;   // the product as a 1x1 fact
     bool m_lampeAn = false;
     QPalette m_eingabePalette;
 };

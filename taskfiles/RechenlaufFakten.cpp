@@ -1,0 +1,54 @@
+#include "RechenlaufFakten.h"
+
+#include "TypedNumbers.h"
+
+#include <cmath>
+
+namespace RechenlaufFakten {
+
+namespace {
+
+std::optional<qint32> ganz(const QString& text, bool fehlt, qint16 erwartet)
+{
+    if (fehlt)
+        return erwartet;
+    const double d = leseZahl(text);
+    if (!std::isfinite(d) || d != std::floor(d) || std::abs(d) > 100000)
+        return std::nullopt;
+    return qint32(d);
+}
+
+} // namespace
+
+std::optional<EinmaleinsFakt> fakt(const AufgabenSatz& aufgabe, const Aufgabenstellung& stellung)
+{
+    const FehlendesFeld f = stellung.fehlendesFeld;
+    const std::optional<qint32> x = ganz(aufgabe.ersteZahl, f == FehlendesFeld::ErsteZahl, stellung.erwartet);
+    const std::optional<qint32> y = ganz(aufgabe.zweiteZahl, f == FehlendesFeld::ZweiteZahl, stellung.erwartet);
+    const std::optional<qint32> z = ganz(aufgabe.loesung, f == FehlendesFeld::Loesung, stellung.erwartet);
+    if (!x || !y || !z || aufgabe.rechenzeichen.size() != 1)
+        return std::nullopt;
+    const QChar op = aufgabe.rechenzeichen.front();
+    // The expected value is rounded; only a task that holds exactly is a fact.
+    const bool stimmt = op == u'*' ? *x * *y == *z : (*y != 0 && *z * *y == *x);
+    if (!stimmt)
+        return std::nullopt;
+    return EinmaleinsFakt::ausAufgabe(*x, op, *y);
+}
+
+std::optional<FaktAusgang> ausgang(Rechenlauf::Antwort antwort, qint16 versucheVorher, bool hilfeAngefordert)
+{
+    switch (antwort) {
+    case Rechenlauf::Antwort::Richtig:
+        return versucheVorher == 0 && !hilfeAngefordert ? FaktAusgang::Sofort : FaktAusgang::MitHilfe;
+    case Rechenlauf::Antwort::TestFalsch:
+    case Rechenlauf::Antwort::Geloest:
+        return FaktAusgang::Falsch;
+    case Rechenlauf::Antwort::ErsterFehler:
+    case Rechenlauf::Antwort::ZweiterFehler:
+        break;
+    }
+    return std::nullopt;
+}
+
+}
