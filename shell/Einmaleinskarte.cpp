@@ -11,6 +11,8 @@
 #include "Ui.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -73,12 +75,18 @@ Einmaleinskarte::Einmaleinskarte(Shared& shared, const QString& name, QWidget* p
     // What the signs and colours mean: a sample cell and the word.
     int x = randBreite;
     for (FaktStand s : {FaktStand::Gekonnt, FaktStand::Lernen, FaktStand::Neu}) {
-        QLabel* feld = makeLabel(this, QStringLiteral("legende_") + FaktenKarte::wort(s).remove(u' '),
-                                 FaktenKarte::zeichen(s), QRect(x, legendeOben, legendeHoehe, legendeHoehe));
-        feld->setAlignment(Qt::AlignCenter);
-        feld->setFrameStyle(QFrame::Box | QFrame::Plain);
-        feld->setFont(uiFont(FontFamily::courierNew, 14, true));
-        setBackground(feld, FaktenKarte::farbe(s));
+        QLabel* feld = makeLabel(this, QStringLiteral("legende_") + FaktenKarte::wort(s).remove(u' '), QString(),
+                                 QRect(x, legendeOben, legendeHoehe, legendeHoehe));
+        QPixmap bild(legendeHoehe, legendeHoehe);
+        bild.fill(FaktenKarte::farbe(s));
+        {
+            QPainter p(&bild);
+            p.setPen(Qt::black);
+            p.drawRect(0, 0, legendeHoehe - 1, legendeHoehe - 1);
+            FaktenKarte::zeichne(p, QRect(0, 0, legendeHoehe, legendeHoehe), s);
+        }
+        feld->setPixmap(bild);
+        feld->setAccessibleName(FaktenKarte::zeichen(s) + u' ' + FaktenKarte::wort(s));
         makeLabel(this, QString(), FaktenKarte::wort(s), QRect(x + legendeHoehe + 6, legendeOben, 110, legendeHoehe));
         x += 160;
     }

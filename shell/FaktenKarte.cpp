@@ -146,7 +146,6 @@ void FaktenKarte::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Colour::windowGrey);
     QFont kopf = uiFont(FontFamily::msSansSerif, 8.25, true);
-    QFont zeichenSchrift = uiFont(FontFamily::courierNew, 14, true);
     QFont zahlSchrift = uiFont(FontFamily::msSansSerif, 6.75, false);
 
     p.setPen(Colour::captionBlue);
@@ -170,13 +169,30 @@ void FaktenKarte::paintEvent(QPaintEvent*)
             p.fillRect(r, farbe(c.stand));
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, 0, 0));
-            p.setFont(zeichenSchrift);
-            p.drawText(r, Qt::AlignCenter, zeichen(c.stand));
+            zeichne(p, r, c.stand);
             if (m_klasse && c.nichtGekonnt > 0) {
                 p.setFont(zahlSchrift);
                 p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignRight | Qt::AlignTop, QString::number(c.nichtGekonnt));
             }
         }
+}
+
+void FaktenKarte::zeichne(QPainter& p, const QRect& zelle, FaktStand s)
+{
+    // The signs of zeichen() drawn large: an empty ring, a half-filled one, a full disc.
+    const qreal radius = zelle.width() * 0.28;
+    const QRectF kreis(QPointF(zelle.center()) + QPointF(0.5, 0.5) - QPointF(radius, radius),
+                       QSizeF(2 * radius, 2 * radius));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.6));
+    p.setBrush(s == FaktStand::Gekonnt ? QBrush(Qt::black) : QBrush(Qt::white));
+    p.drawEllipse(kreis);
+    if (s == FaktStand::Lernen) {
+        p.setBrush(Qt::black);
+        p.drawPie(kreis, 90 * 16, 180 * 16);
+    }
+    p.restore();
 }
 
 bool FaktenKarte::event(QEvent* event)

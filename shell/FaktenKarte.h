@@ -8,6 +8,7 @@
 #include <array>
 
 class KlassenKarte;
+class QPainter;
 
 // The 10 x 10 grid of one kind of fact, drawn cell by cell: a sign and a
 // colour for new, learning and mastered (the sign alone tells them apart,
@@ -38,6 +39,8 @@ public:
     static QColor farbe(FaktStand s);
     // "mal" / "geteilt" / ...
     static QString artName(EinmaleinsFakt::Art art);
+    // The sign of a state, drawn into a cell (or a legend's box).
+    static void zeichne(QPainter& p, const QRect& zelle, FaktStand s);
 
     QSize sizeHint() const override;
 

@@ -1,6 +1,7 @@
 #include "FaktenSpeicher.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -8,6 +9,10 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <sys/file.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcFakten, "tumal.fakten")
@@ -66,7 +71,37 @@ qint64 ganzeZeilen(QFile& f)
     return 0;
 }
 
+// The other programs hold the lock only while they append one line.
+bool sperreDatei(int handle)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (uhr.elapsed() > sperreWartenMs)
+            return false;
+        ::usleep(1000);
+    }
+    return true;
+}
+
 } // namespace
+
+bool FaktenSpeicher::aufAnderemComputer(const QString& ordner)
+{
+    // Samba and NFS mounts, and FUSE (smbnetfs and its kind): the kernel's
+    // file locks may stay on this computer, written data in its cache.
+    constexpr unsigned long smb = 0x517B, smb2 = 0xFE534D42, cifs = 0xFF534D42, nfs = 0x6969, fuse = 0x65735546;
+    QString pfad = ordner;
+    while (!pfad.isEmpty() && !QFileInfo::exists(pfad))
+        pfad = QFileInfo(pfad).path() == pfad ? QString() : QFileInfo(pfad).path();
+    struct statfs info {};
+    if (pfad.isEmpty() || ::statfs(QFile::encodeName(pfad).constData(), &info) != 0)
+        return true;
+    const auto typ = static_cast<unsigned long>(info.f_type);
+    return typ == smb || typ == smb2 || typ == cifs || typ == nfs || typ == fuse;
+}
 
 FaktenSpeicher::FaktenSpeicher(QString eigenerOrdner)
     : m_eigenerOrdner(std::move(eigenerOrdner))
@@ -114,7 +149,7 @@ bool FaktenSpeicher::merke(const QString& name, const FaktAntwort& antwort, QStr
     for (int i = 0; i < 2; ++i) {
         if (ordner[i].isEmpty())
             continue;
-        const bool entfernt = i == 1;
+        const bool entfernt = aufAnderemComputer(ordner[i]);
         if (!haengeAn(QDir(ordner[i]).filePath(datei), name.trimmed(), antwort, entfernt, fehler))
             ok = false;
     }
@@ -203,16 +238,27 @@ bool FaktenSpeicher::haengeAn(const QString& pfad, const QString& name, const Fa
         setze(fehler, nichtGemerkt);
         return false;
     }
-    QLockFile sperre(pfad + QStringLiteral(".lock"));
-    sperre.setStaleLockTime(sperreVeraltetMs);
-    if (!sperre.tryLock(sperreWartenMs)) {
-        qCWarning(lcFakten) << "cannot lock" << pfad << int(sperre.error());
-        setze(fehler, nichtGemerkt);
-        return false;
+    // On this computer the kernel's lock on the file itself (it goes with
+    // the program, however it ends); on the class's share a lock file, which
+    // the share honours across computers where it may not pass such locks on.
+    std::optional<QLockFile> sperre;
+    if (entfernt) {
+        sperre.emplace(pfad + QStringLiteral(".lock"));
+        sperre->setStaleLockTime(sperreVeraltetMs);
+        if (!sperre->tryLock(sperreWartenMs)) {
+            qCWarning(lcFakten) << "cannot lock" << pfad << int(sperre->error());
+            setze(fehler, nichtGemerkt);
+            return false;
+        }
     }
     QFile f(pfad);
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         qCWarning(lcFakten) << "cannot write" << pfad << f.errorString();
+        setze(fehler, nichtGemerkt);
+        return false;
+    }
+    if (!entfernt && !sperreDatei(f.handle())) {
+        qCWarning(lcFakten) << "cannot lock" << pfad;
         setze(fehler, nichtGemerkt);
         return false;
     }

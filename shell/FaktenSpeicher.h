@@ -20,9 +20,10 @@
 // (time in UTC; the fact as "7*8", "56:8", "3*40" or "120:40"; "sofort",
 // "Hilfe" or "falsch"; the window). A line counts only with its line end:
 // a line torn by a kill is cut off under the lock before the next answer
-// is written, and a reader ignores it. Writers take a QLockFile beside the
-// file, so two programs (on one computer or on two, through the class's
-// share) append one after the other. The file is named after the child's
+// is written, and a reader ignores it. Writers lock the file (flock) on
+// this computer's disks, and take a QLockFile beside it on a share, where
+// they also sync each answer before the lock goes; so two programs (on one
+// computer or on two, through the class's share) append one after the other. The file is named after the child's
 // name without outer blanks and without regard to case.
 class FaktenSpeicher {
 public:
@@ -67,6 +68,10 @@ public:
     // synced to it before the lock goes.
     static bool haengeAn(const QString& pfad, const QString& name, const FaktAntwort& antwort, bool entfernt,
                          QString* fehler);
+
+    // True for a folder on a network share (Samba, NFS) or a FUSE mount:
+    // there a lock file guards the writes and every answer is synced.
+    static bool aufAnderemComputer(const QString& ordner);
 
     static QByteArray zeile(const FaktAntwort& antwort);
     static std::optional<FaktAntwort> leseZeile(QByteArrayView zeile);
