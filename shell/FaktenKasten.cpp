@@ -44,14 +44,15 @@ void FaktenKasten::beantworte(const FaktAntwort& antwort)
     case FaktAusgang::MitHilfe:
         f.fach = qint8(std::clamp(f.fach - 1, 1, gekonntAb - 1));
         f.falsch += 1;
-        break;
+        f.faellig = wann;
+        return;
     case FaktAusgang::Falsch:
         f.fach = 1;
         f.falsch += 1;
-        break;
+        f.faellig = wann;
+        return;
     }
-    const int t = tage(f.fach);
-    f.faellig = t == 0 ? wann : QDateTime(wann.date().addDays(t), QTime(0, 0), Qt::UTC);
+    f.faellig = QDateTime(wann.date().addDays(tage(f.fach)), QTime(0, 0), Qt::UTC);
 }
 
 FaktStand FaktenKasten::stand(const EinmaleinsFakt& f) const
