@@ -1,9 +1,5 @@
 #include "RechenlaufFakten.h"
 
-#include "TypedNumbers.h"
-
-#include <cmath>
-
 namespace RechenlaufFakten {
 
 namespace {
@@ -12,10 +8,11 @@ std::optional<qint32> ganz(const QString& text, bool fehlt, qint16 erwartet)
 {
     if (fehlt)
         return erwartet;
-    const double d = leseZahl(text);
-    if (!std::isfinite(d) || d != std::floor(d) || std::abs(d) > 100000)
-        return std::nullopt;
-    return qint32(d);
+    // Plain whole numbers only: "2,5" is read by the runner as 2, but the
+    // child saw 2,5 and no fact of the table.
+    bool ok = false;
+    const qint32 n = text.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
 }
 
 } // namespace
