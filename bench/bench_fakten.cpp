@@ -3,6 +3,8 @@
 // (read, Leitner box, both grids painted) and to open a class of 30 maps.
 //
 //   build/bench/bench_fakten [answers per child]   (default 2000)
+//   build/bench/bench_fakten [n] --klasse DIR      the class folder in DIR (a share's
+//                                                   mount) instead of a temporary one
 //   build/bench/bench_fakten --zeige MS             shows a child's map and the
 //                                                   calculator for MS milliseconds
 //                                                   (for a screenshot under Xvfb)
@@ -92,9 +94,10 @@ void schreibeVerlauf(FaktenSpeicher& speicher, const QString& name, int n, unsig
                                                       : FaktAusgang::Sofort,
                                          QStringLiteral("rechner2")});
     }
-    for (const QString& ordner : {speicher.eigenerOrdner(), speicher.klassenOrdner()}) {
-        QFile f(QDir(ordner).filePath(FaktenSpeicher::dateiName(name)));
-        if (!ordner.isEmpty() && f.open(QIODevice::Append))
+    for (const QString& datei : {QDir(speicher.eigenerOrdner()).filePath(FaktenSpeicher::dateiName(name)),
+                                 QDir(speicher.klassenOrdner()).filePath(speicher.klassenDateiName(name))}) {
+        QFile f(datei);
+        if (f.open(QIODevice::Append))
             f.write(zeilen);
     }
 }
@@ -128,30 +131,36 @@ int main(int argc, char** argv)
     QTemporaryDir ordner;
     FaktenPlatform platform;
     Shared shared(platform, QStringLiteral(TUMAL_DATA_DIR), ordner.path());
-    shared.fakten().setzeKlassenOrdner([&ordner] { return ordner.filePath(QStringLiteral("klasse")); });
+    const QStringList args = app.arguments();
+    const qsizetype k = args.indexOf(QStringLiteral("--klasse"));
+    QTemporaryDir klassenOrdner(k > 0 && k + 1 < args.size() ? args[k + 1] + QStringLiteral("/bench-XXXXXX")
+                                                             : ordner.filePath(QStringLiteral("klasse-XXXXXX")));
+    const bool geteilt = k > 0;
+    std::printf("class folder %s\n", qPrintable(klassenOrdner.path()));
+    shared.fakten().setzeKlassenOrdner([&klassenOrdner] { return klassenOrdner.path(); });
     platform.clock = anfang.addDays(21);
 
-    const QStringList args = app.arguments();
     if (args.size() > 2 && args[1] == u"--zeige")
         return zeige(shared, args[2].toInt());
-    const int n = args.size() > 1 ? args[1].toInt() : 2000;
+    const int n = args.size() > 1 && k != 1 ? args[1].toInt() : 2000;
 
     // One answer: into the user's folder (no sync) and the class folder (synced).
     FaktenSpeicher nurEigen(ordner.filePath(QStringLiteral("eigen")));
     FaktenSpeicher mitKlasse(ordner.filePath(QStringLiteral("eigen2")));
-    mitKlasse.setzeKlassenOrdner([&ordner] { return ordner.filePath(QStringLiteral("klasse2")); });
+    mitKlasse.setzeKlassenOrdner([&klassenOrdner] { return klassenOrdner.filePath(QStringLiteral("zwei")); });
     for (FaktenSpeicher* s : {&nurEigen, &mitKlasse}) {
         std::vector<double> t;
-        for (int i = 0; i < 1000; ++i) {
+        const int anzahl = geteilt ? 200 : 1000;
+        for (int i = 0; i < anzahl; ++i) {
             QElapsedTimer uhr;
             uhr.start();
             s->merke(QStringLiteral("Ben"),
                      {anfang.addSecs(i), EinmaleinsFakt::ausIndex(i % 200), FaktAusgang::Sofort, QStringLiteral("b")});
             t.push_back(double(uhr.nsecsElapsed()) / 1e6);
         }
-        std::printf("record one answer (%s): median %.3f ms, max %.3f ms (1000 answers)\n",
+        std::printf("record one answer (%s): median %.3f ms, max %.3f ms (%d answers)\n",
                     s == &nurEigen ? "user's folder" : "user's and class folder", medianMs(t),
-                    *std::max_element(t.begin(), t.end()));
+                    *std::max_element(t.begin(), t.end()), anzahl);
     }
 
     // 30 children with n answers each, in the class folder.
@@ -190,7 +199,7 @@ int main(int argc, char** argv)
         const QList<FaktenSpeicher::Kind> kinder = FaktenSpeicher::kinder(shared.fakten().klassenOrdner());
         int i = 0;
         for (const FaktenSpeicher::Kind& kind : kinder) {
-            kaesten.append(FaktenKasten(FaktenSpeicher::liesDatei(kind.datei)));
+            kaesten.append(FaktenKasten(FaktenSpeicher::liesKind(kind)));
             for (EinmaleinsFakt::Art art : {EinmaleinsFakt::Art::Mal, EinmaleinsFakt::Art::Geteilt}) {
                 auto* k = new FaktenKarte(art, &seite);
                 k->move((i % 12) * 340, (i / 12) * 340);

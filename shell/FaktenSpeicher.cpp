@@ -4,15 +4,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QSysInfo>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <sys/file.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcFakten, "tumal.fakten")
@@ -24,10 +23,8 @@ const QByteArray namensZeile = QByteArrayLiteral("# Name: ");
 // A name is cut to this many characters for its file name (the encoded name
 // stays well under the 255 bytes a file name may have).
 constexpr int nameLaengeMax = 40;
-// The store's own writers hold the lock for a moment; a program that died
-// holding it on another computer cannot be checked by its process number.
+// The other programs hold the lock only while they append one line.
 constexpr int sperreWartenMs = 2000;
-constexpr int sperreVeraltetMs = 30000;
 
 QByteArray ausgangWort(FaktAusgang a)
 {
@@ -71,7 +68,6 @@ qint64 ganzeZeilen(QFile& f)
     return 0;
 }
 
-// The other programs hold the lock only while they append one line.
 bool sperreDatei(int handle)
 {
     QElapsedTimer uhr;
@@ -88,23 +84,9 @@ bool sperreDatei(int handle)
 
 } // namespace
 
-bool FaktenSpeicher::aufAnderemComputer(const QString& ordner)
-{
-    // Samba and NFS mounts, and FUSE (smbnetfs and its kind): the kernel's
-    // file locks may stay on this computer, written data in its cache.
-    constexpr unsigned long smb = 0x517B, smb2 = 0xFE534D42, cifs = 0xFF534D42, nfs = 0x6969, fuse = 0x65735546;
-    QString pfad = ordner;
-    while (!pfad.isEmpty() && !QFileInfo::exists(pfad))
-        pfad = QFileInfo(pfad).path() == pfad ? QString() : QFileInfo(pfad).path();
-    struct statfs info {};
-    if (pfad.isEmpty() || ::statfs(QFile::encodeName(pfad).constData(), &info) != 0)
-        return true;
-    const auto typ = static_cast<unsigned long>(info.f_type);
-    return typ == smb || typ == smb2 || typ == cifs || typ == nfs || typ == fuse;
-}
-
 FaktenSpeicher::FaktenSpeicher(QString eigenerOrdner)
     : m_eigenerOrdner(std::move(eigenerOrdner))
+    , m_computer(QSysInfo::machineHostName())
 {
 }
 
@@ -139,34 +121,50 @@ QString FaktenSpeicher::dateiName(const QString& name)
     return QString::fromLatin1(QUrl::toPercentEncoding(s)) + endung;
 }
 
+QString FaktenSpeicher::klassenDateiName(const QString& name) const
+{
+    const QString datei = dateiName(name);
+    if (datei.isEmpty())
+        return {};
+    const QString computer = m_computer.isEmpty() ? QStringLiteral("computer") : m_computer.toCaseFolded();
+    return datei.chopped(endung.size()) + u'@' + QString::fromLatin1(QUrl::toPercentEncoding(computer.left(40)))
+        + endung;
+}
+
 bool FaktenSpeicher::merke(const QString& name, const FaktAntwort& antwort, QString* fehler)
 {
     const QString datei = dateiName(name);
     if (datei.isEmpty())
         return false;
-    bool ok = true;
-    const QString ordner[] = {eigenerOrdner(), klassenOrdner()};
-    for (int i = 0; i < 2; ++i) {
-        if (ordner[i].isEmpty())
-            continue;
-        const bool entfernt = aufAnderemComputer(ordner[i]);
-        if (!haengeAn(QDir(ordner[i]).filePath(datei), name.trimmed(), antwort, entfernt, fehler))
-            ok = false;
-    }
+    bool ok = haengeAn(QDir(eigenerOrdner()).filePath(datei), name.trimmed(), antwort, fehler);
+    const QString klasse = klassenOrdner();
+    if (!klasse.isEmpty() && !haengeAn(QDir(klasse).filePath(klassenDateiName(name)), name.trimmed(), antwort, fehler))
+        ok = false;
     return ok;
 }
 
 QList<FaktAntwort> FaktenSpeicher::verlauf(const QString& name) const
 {
     const QString datei = dateiName(name);
-    QList<FaktAntwort> alle;
     if (datei.isEmpty())
-        return alle;
+        return {};
+    Kind kind{name.trimmed(), {QDir(eigenerOrdner()).filePath(datei)}};
+    const QString klasse = klassenOrdner();
+    if (!klasse.isEmpty()) {
+        const QString stamm = datei.chopped(endung.size());
+        for (const QFileInfo& info :
+             QDir(klasse).entryInfoList({stamm + endung, stamm + QStringLiteral("@*") + endung}, QDir::Files))
+            kind.dateien.append(info.filePath());
+    }
+    return liesKind(kind);
+}
+
+QList<FaktAntwort> FaktenSpeicher::liesKind(const Kind& kind)
+{
+    QList<FaktAntwort> alle;
     QSet<QByteArray> gesehen;
-    for (const QString& ordner : {eigenerOrdner(), klassenOrdner()}) {
-        if (ordner.isEmpty())
-            continue;
-        QFile f(QDir(ordner).filePath(datei));
+    for (const QString& pfad : kind.dateien) {
+        QFile f(pfad);
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QByteArray inhalt = f.readAll();
@@ -192,20 +190,29 @@ QList<FaktAntwort> FaktenSpeicher::verlauf(const QString& name) const
 QList<FaktenSpeicher::Kind> FaktenSpeicher::kinder(const QString& ordner)
 {
     QList<Kind> liste;
+    QHash<QString, qsizetype> nachStamm;
     const QFileInfoList dateien =
         QDir(ordner).entryInfoList({QLatin1Char('*') + endung}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : dateien) {
-        QFile f(info.filePath());
-        QString name;
-        if (f.open(QIODevice::ReadOnly)) {
-            f.readLine();
-            const QByteArray z = f.readLine();
-            if (z.startsWith(namensZeile) && z.endsWith('\n'))
-                name = QString::fromUtf8(z.mid(namensZeile.size()).chopped(1));
+        // "max.1x1" and "max@pc3.1x1" are one child ("@" in a name is "%40").
+        const QString basis = info.fileName().chopped(endung.size());
+        const QString stamm = basis.section(u'@', 0, 0);
+        auto it = nachStamm.find(stamm);
+        if (it == nachStamm.end()) {
+            it = nachStamm.insert(stamm, liste.size());
+            liste.append({QUrl::fromPercentEncoding(stamm.toLatin1()), {}});
         }
-        if (name.isEmpty())
-            name = QUrl::fromPercentEncoding(info.completeBaseName().toLatin1());
-        liste.append({name, info.filePath()});
+        Kind& kind = liste[*it];
+        if (kind.dateien.isEmpty()) {
+            QFile f(info.filePath());
+            if (f.open(QIODevice::ReadOnly)) {
+                f.readLine();
+                const QByteArray z = f.readLine();
+                if (z.startsWith(namensZeile) && z.endsWith('\n') && z.size() > namensZeile.size() + 1)
+                    kind.name = QString::fromUtf8(z.mid(namensZeile.size()).chopped(1));
+            }
+        }
+        kind.dateien.append(info.filePath());
     }
     return liste;
 }
@@ -228,36 +235,23 @@ QList<FaktAntwort> FaktenSpeicher::liesDatei(const QString& pfad)
 }
 
 bool FaktenSpeicher::haengeAn(const QString& pfad, const QString& name, const FaktAntwort& antwort,
-                              bool entfernt, QString* fehler)
+                              QString* fehler)
 {
     const QString nichtGemerkt = QStringLiteral("Die Antwort konnte nicht in „%1“ gespeichert werden.")
                                      .arg(QDir::toNativeSeparators(pfad));
-    const QString ordner = QFileInfo(pfad).path();
-    if (!QFileInfo(ordner).isDir() && !QDir().mkpath(ordner)) {
-        qCWarning(lcFakten) << "cannot make" << ordner;
-        setze(fehler, nichtGemerkt);
-        return false;
-    }
-    // On this computer the kernel's lock on the file itself (it goes with
-    // the program, however it ends); on the class's share a lock file, which
-    // the share honours across computers where it may not pass such locks on.
-    std::optional<QLockFile> sperre;
-    if (entfernt) {
-        sperre.emplace(pfad + QStringLiteral(".lock"));
-        sperre->setStaleLockTime(sperreVeraltetMs);
-        if (!sperre->tryLock(sperreWartenMs)) {
-            qCWarning(lcFakten) << "cannot lock" << pfad << int(sperre->error());
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        // The first answer of the folder: make it. (A share may not show a
+        // folder just made at once, so mkpath's answer alone does not count.)
+        QDir().mkpath(QFileInfo(pfad).path());
+        if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            qCWarning(lcFakten) << "cannot write" << pfad << f.errorString();
             setze(fehler, nichtGemerkt);
             return false;
         }
     }
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        qCWarning(lcFakten) << "cannot write" << pfad << f.errorString();
-        setze(fehler, nichtGemerkt);
-        return false;
-    }
-    if (!entfernt && !sperreDatei(f.handle())) {
+    // The lock goes with the file's closing, however the program ends.
+    if (!sperreDatei(f.handle())) {
         qCWarning(lcFakten) << "cannot lock" << pfad;
         setze(fehler, nichtGemerkt);
         return false;
@@ -276,13 +270,6 @@ bool FaktenSpeicher::haengeAn(const QString& pfad, const QString& name, const Fa
     if (!f.seek(ende) || !schreibeGanz(f, daten)) {
         qCWarning(lcFakten) << "cannot write" << pfad << f.errorString();
         f.resize(ende);
-        setze(fehler, nichtGemerkt);
-        return false;
-    }
-    // On the class's share the answer must be there before another computer
-    // takes the lock; on this computer every program sees it at once.
-    if (entfernt && ::fsync(f.handle()) != 0) {
-        qCWarning(lcFakten) << "cannot sync" << pfad;
         setze(fehler, nichtGemerkt);
         return false;
     }

@@ -5,11 +5,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
-// Every child's answers to the facts of the multiplication tables, one file
-// per child and folder, kept in the folder "1x1-Karten" of the user's folder
-// and, when the application hands one in, of the class's folder.
+// Every child's answers to the facts of the multiplication tables, kept in
+// the folder "1x1-Karten" of the user's folder and, when the application
+// hands one in, of the class's folder.
 //
 // A file is UTF-8 text, one line per answer, only ever extended:
 //
@@ -19,12 +21,15 @@
 //
 // (time in UTC; the fact as "7*8", "56:8", "3*40" or "120:40"; "sofort",
 // "Hilfe" or "falsch"; the window). A line counts only with its line end:
-// a line torn by a kill is cut off under the lock before the next answer
-// is written, and a reader ignores it. Writers lock the file (flock) on
-// this computer's disks, and take a QLockFile beside it on a share, where
-// they also sync each answer before the lock goes; so two programs (on one
-// computer or on two, through the class's share) append one after the other. The file is named after the child's
-// name without outer blanks and without regard to case.
+// a line torn by a kill is cut off before the next answer is written, and
+// a reader ignores it. The user's folder holds one file per child
+// ("max.1x1"); the class's folder one per child and computer
+// ("max@pc-raum3.1x1"), so that only the programs of one computer ever
+// write a file: they take turns by the kernel's lock on the file (flock),
+// which a share mounted on this computer keeps as well, and no lock has to
+// work between computers. A child's answers are those of all its files.
+// Files are named after the child's name without outer blanks and without
+// regard to case.
 class FaktenSpeicher {
 public:
     static inline const QString unterordner = QStringLiteral("1x1-Karten");
@@ -36,42 +41,42 @@ public:
     // The class's folder, asked at every answer and every read (empty: none),
     // so that a changed setting counts at once.
     void setzeKlassenOrdner(std::function<QString()> klassenOrdner);
+    // This computer's name in the class folder's files (the host name by default).
+    void setzeComputer(const QString& computer) { m_computer = computer; }
 
-    // The store's folders: the user's "1x1-Karten", then the class's (if set).
+    // The store's folders: the user's "1x1-Karten", and the class's ("" if none).
     QString eigenerOrdner() const;
     QString klassenOrdner() const;
 
-    // Writes the answer into every folder. False (and the reason in fehler)
+    // Writes the answer into both folders. False (and the reason in fehler)
     // when a folder did not take it; an empty name is not recorded.
     bool merke(const QString& name, const FaktAntwort& antwort, QString* fehler = nullptr);
 
-    // Everything this child answered, from all folders (an answer written to
-    // both is counted once), oldest first.
+    // Everything this child answered, from all its files (an answer written
+    // to both folders is counted once), oldest first.
     QList<FaktAntwort> verlauf(const QString& name) const;
 
     // The name as files compare it: no outer blanks, case folded.
     static QString schluessel(const QString& name);
-    // The file of a child inside a store folder ("" for an empty name).
+    // The child's file in the user's folder ("" for an empty name).
     static QString dateiName(const QString& name);
+    // The child's file of this computer in the class's folder.
+    QString klassenDateiName(const QString& name) const;
 
-    // The children of one store folder: the name as first typed, and the file.
+    // The children of one store folder: the name as first typed, and its files.
     struct Kind {
         QString name;
-        QString datei;
+        QStringList dateien;
     };
     static QList<Kind> kinder(const QString& ordner);
+    // A child's answers from its files, each answer once, oldest first.
+    static QList<FaktAntwort> liesKind(const Kind& kind);
 
     // One file's answers in file order; torn and foreign lines are skipped.
     static QList<FaktAntwort> liesDatei(const QString& pfad);
-    // Appends under the lock; a new file starts with the header naming the
-    // child. entfernt: the folder is on another computer, so the answer is
-    // synced to it before the lock goes.
-    static bool haengeAn(const QString& pfad, const QString& name, const FaktAntwort& antwort, bool entfernt,
-                         QString* fehler);
-
-    // True for a folder on a network share (Samba, NFS) or a FUSE mount:
-    // there a lock file guards the writes and every answer is synced.
-    static bool aufAnderemComputer(const QString& ordner);
+    // Appends under the file's lock; a new file starts with the header
+    // naming the child.
+    static bool haengeAn(const QString& pfad, const QString& name, const FaktAntwort& antwort, QString* fehler);
 
     static QByteArray zeile(const FaktAntwort& antwort);
     static std::optional<FaktAntwort> leseZeile(QByteArrayView zeile);
@@ -79,4 +84,5 @@ public:
 private:
     QString m_eigenerOrdner;
     std::function<QString()> m_klassenOrdner;
+    QString m_computer;
 };

@@ -2,7 +2,7 @@
 // file, as the program does, so that the test can run two at once or kill
 // one in the middle.
 //
-//   fakten_schreiber FILE NAME COUNT REMOTE ID   (COUNT 0: until killed)
+//   fakten_schreiber FILE NAME COUNT ID   (COUNT 0: until killed)
 #include "FaktenSpeicher.h"
 
 #include <QCoreApplication>
@@ -12,18 +12,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() != 6)
+    if (a.size() != 5)
         return 2;
     const int anzahl = a[3].toInt();
-    const bool entfernt = a[4] == u"1";
     const QDateTime anfang(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
     std::puts("los");
     std::fflush(stdout);
     for (int i = 0; anzahl == 0 || i < anzahl; ++i) {
         const FaktAntwort antwort{anfang.addMSecs(i), EinmaleinsFakt::ausIndex(i % 200), FaktAusgang::Sofort,
-                                  a[5] + QString::number(i)};
+                                  a[4] + QString::number(i)};
         QString fehler;
-        if (!FaktenSpeicher::haengeAn(a[1], a[2], antwort, entfernt, &fehler)) {
+        if (!FaktenSpeicher::haengeAn(a[1], a[2], antwort, &fehler)) {
             std::fprintf(stderr, "%s\n", qPrintable(fehler));
             return 1;
         }

@@ -148,7 +148,7 @@ void tst_einmaleinskarte::klasse()
     merke(env.shared, QStringLiteral("Ole"), A::Mal, 1, 1, FaktAusgang::Sofort, 0);
     QList<FaktenKasten> kaesten;
     for (const FaktenSpeicher::Kind& kind : FaktenSpeicher::kinder(env.shared.fakten().eigenerOrdner()))
-        kaesten.append(FaktenKasten(FaktenSpeicher::liesDatei(kind.datei)));
+        kaesten.append(FaktenKasten(FaktenSpeicher::liesKind(kind)));
     QCOMPARE(kaesten.size(), 3);
     FaktenKarte karte(A::Mal);
     karte.zeigeKlasse(KlassenKarte(kaesten));

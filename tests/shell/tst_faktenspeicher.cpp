@@ -58,9 +58,7 @@ private slots:
     void zerrisseneZeile();
     void fremdeZeilen();
     void kinderDesOrdners();
-    void totGeschlagenBeimSchreiben_data();
     void totGeschlagenBeimSchreiben();
-    void zweiProgramme_data();
     void zweiProgramme();
 };
 
@@ -117,14 +115,22 @@ void tst_faktenspeicher::klassenOrdner()
     QTemporaryDir eigen;
     QTemporaryDir klasse;
     FaktenSpeicher s(eigen.path());
+    s.setzeComputer(QStringLiteral("PC-Raum 3"));
     s.setzeKlassenOrdner([&klasse] { return klasse.path(); });
     QVERIFY(s.merke(QStringLiteral("Ida"), antwort(0, "3*4")));
     QCOMPARE(s.klassenOrdner(), QDir(klasse.path()).filePath(QStringLiteral("1x1-Karten")));
-    const QString inKlasse = QDir(s.klassenOrdner()).filePath(QStringLiteral("ida.1x1"));
+    // In the class folder the file is this computer's.
+    const QString inKlasse = QDir(s.klassenOrdner()).filePath(QStringLiteral("ida@pc-raum%203.1x1"));
     QCOMPARE(antwortZeilen(inKlasse).size(), 1);
+    QCOMPARE(antwortZeilen(QDir(s.eigenerOrdner()).filePath(QStringLiteral("ida.1x1"))).size(), 1);
 
-    QVERIFY(FaktenSpeicher::haengeAn(inKlasse, QStringLiteral("ida"), antwort(30, "9*9"), false, nullptr));
+    // Another computer's file of the same child counts too.
+    const QString anderer = QDir(s.klassenOrdner()).filePath(QStringLiteral("ida@pc7.1x1"));
+    QVERIFY(FaktenSpeicher::haengeAn(anderer, QStringLiteral("IDA"), antwort(30, "9*9"), nullptr));
     QVERIFY(s.merke(QStringLiteral("IDA"), antwort(60, "5*5")));
+    // (and a child whose name only begins alike does not)
+    QVERIFY(FaktenSpeicher::haengeAn(QDir(s.klassenOrdner()).filePath(QStringLiteral("idan@pc7.1x1")),
+                                     QStringLiteral("Idan"), antwort(40, "8*8"), nullptr));
 
     const QList<FaktAntwort> v = s.verlauf(QStringLiteral("ida"));
     QCOMPARE(v.size(), 3);
@@ -194,34 +200,31 @@ void tst_faktenspeicher::fremdeZeilen()
 void tst_faktenspeicher::kinderDesOrdners()
 {
     QTemporaryDir dir;
+    QTemporaryDir klasse;
     FaktenSpeicher s(dir.path());
+    s.setzeKlassenOrdner([&klasse] { return klasse.path(); });
+    s.setzeComputer(QStringLiteral("pc1"));
     QVERIFY(s.merke(QStringLiteral("Jürgen Weiß"), antwort(0, "2*2")));
     QVERIFY(s.merke(QStringLiteral("anna"), antwort(0, "2*2")));
+    s.setzeComputer(QStringLiteral("pc2"));
     QVERIFY(s.merke(QStringLiteral("ANNA"), antwort(1, "2*3")));
-    const QList<FaktenSpeicher::Kind> k = FaktenSpeicher::kinder(s.eigenerOrdner());
+    const QList<FaktenSpeicher::Kind> k = FaktenSpeicher::kinder(s.klassenOrdner());
     QCOMPARE(k.size(), 2);
     QCOMPARE(k[0].name, QStringLiteral("anna"));   // as first typed
+    QCOMPARE(k[0].dateien.size(), 2);              // from two computers
     QCOMPARE(k[1].name, QStringLiteral("Jürgen Weiß"));
-    QCOMPARE(FaktenSpeicher::liesDatei(k[0].datei).size(), 2);
-}
-
-void tst_faktenspeicher::totGeschlagenBeimSchreiben_data()
-{
-    QTest::addColumn<bool>("entfernt");
-    QTest::newRow("this computer's disk (file lock)") << false;
-    QTest::newRow("as on the class's share (lock file, sync)") << true;
+    QCOMPARE(FaktenSpeicher::liesKind(k[0]).size(), 2);
+    QCOMPARE(FaktenSpeicher::kinder(s.eigenerOrdner()).size(), 2);
 }
 
 // A program killed while it writes leaves whole lines (and perhaps a torn
-// last one and its lock file); the next program goes on from there.
+// last one); its lock goes with it, and the next program goes on from there.
 void tst_faktenspeicher::totGeschlagenBeimSchreiben()
 {
-    QFETCH(bool, entfernt);
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("kind.1x1"));
     QProcess p;
-    p.start(schreiber(), {datei, QStringLiteral("Kind"), QStringLiteral("0"), entfernt ? QStringLiteral("1") : QStringLiteral("0"),
-                          QStringLiteral("a")});
+    p.start(schreiber(), {datei, QStringLiteral("Kind"), QStringLiteral("0"), QStringLiteral("a")});
     QVERIFY(p.waitForReadyRead(5000));
     // Let it write a while, then kill it in the middle of whatever it does.
     for (int i = 0; i < 500 && lies(datei).count('\n') < 50; ++i)
@@ -233,7 +236,7 @@ void tst_faktenspeicher::totGeschlagenBeimSchreiben()
     const int vorher = int(FaktenSpeicher::liesDatei(datei).size());
     QVERIFY(vorher >= 40);
     QString fehler;
-    QVERIFY2(FaktenSpeicher::haengeAn(datei, QStringLiteral("Kind"), antwort(0, "9*9"), entfernt, &fehler),
+    QVERIFY2(FaktenSpeicher::haengeAn(datei, QStringLiteral("Kind"), antwort(0, "9*9"), &fehler),
              qPrintable(fehler));
     const QList<QByteArray> zeilen = antwortZeilen(datei);
     QCOMPARE(zeilen.size(), vorher + 1);
@@ -242,18 +245,10 @@ void tst_faktenspeicher::totGeschlagenBeimSchreiben()
     QCOMPARE(FaktenSpeicher::liesDatei(datei).last(), antwort(0, "9*9"));
 }
 
-void tst_faktenspeicher::zweiProgramme_data()
-{
-    QTest::addColumn<bool>("entfernt");
-    QTest::newRow("this computer's disk (file lock)") << false;
-    QTest::newRow("as on the class's share (lock file, sync)") << true;
-}
-
 // Two programs recording for the same child at the same moment: every
 // answer of both is there, once, on a line of its own, under one header.
 void tst_faktenspeicher::zweiProgramme()
 {
-    QFETCH(bool, entfernt);
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("kind.1x1"));
     constexpr int jeProgramm = 300;
@@ -261,7 +256,7 @@ void tst_faktenspeicher::zweiProgramme()
     QProcess b;
     for (QProcess* p : {&a, &b})
         p->start(schreiber(), {datei, QStringLiteral("Kind"), QString::number(jeProgramm),
-                               entfernt ? QStringLiteral("1") : QStringLiteral("0"), p == &a ? QStringLiteral("a") : QStringLiteral("b")});
+                               p == &a ? QStringLiteral("a") : QStringLiteral("b")});
     for (QProcess* p : {&a, &b}) {
         QVERIFY(p->waitForFinished(30000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
