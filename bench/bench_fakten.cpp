@@ -8,6 +8,7 @@
 //   build/bench/bench_fakten --zeige MS             shows a child's map and the
 //                                                   calculator for MS milliseconds
 //                                                   (for a screenshot under Xvfb)
+#include "Ablage.h"
 #include "BenchPlatform.h"
 #include "Einmaleinskarte.h"
 #include "FaktenKarte.h"
@@ -148,7 +149,9 @@ int main(int argc, char** argv)
     FaktenSpeicher nurEigen(ordner.filePath(QStringLiteral("eigen")));
     FaktenSpeicher mitKlasse(ordner.filePath(QStringLiteral("eigen2")));
     mitKlasse.setzeKlassenOrdner([&klassenOrdner] { return klassenOrdner.filePath(QStringLiteral("zwei")); });
-    for (FaktenSpeicher* s : {&nurEigen, &mitKlasse}) {
+    FaktenSpeicher wieImProgramm(ordner.filePath(QStringLiteral("eigen3")));
+    wieImProgramm.setzeKlassenOrdner([] { return Ablage::protokollOrdner(); });
+    for (FaktenSpeicher* s : {&nurEigen, &mitKlasse, &wieImProgramm}) {
         std::vector<double> t;
         const int anzahl = geteilt ? 200 : 1000;
         for (int i = 0; i < anzahl; ++i) {
@@ -159,7 +162,10 @@ int main(int argc, char** argv)
             t.push_back(double(uhr.nsecsElapsed()) / 1e6);
         }
         std::printf("record one answer (%s): median %.3f ms, max %.3f ms (%d answers)\n",
-                    s == &nurEigen ? "user's folder" : "user's and class folder", medianMs(t),
+                    s == &nurEigen    ? "user's folder"
+                        : s == &mitKlasse ? "user's and class folder"
+                                          : "user's folder and Ablage::protokollOrdner()",
+                    medianMs(t),
                     *std::max_element(t.begin(), t.end()), anzahl);
     }
 
@@ -195,19 +201,16 @@ int main(int argc, char** argv)
         QElapsedTimer uhr;
         uhr.start();
         QWidget seite;
-        QList<FaktenKasten> kaesten;
-        const QList<FaktenSpeicher::Kind> kinder = FaktenSpeicher::kinder(shared.fakten().klassenOrdner());
+        const QList<KlassenKarte::Kind> kinder = KlassenKarte::liesKlasse(shared.fakten().klassenOrdner());
         int i = 0;
-        for (const FaktenSpeicher::Kind& kind : kinder) {
-            kaesten.append(FaktenKasten(FaktenSpeicher::liesKind(kind)));
+        for (const KlassenKarte::Kind& kind : kinder)
             for (EinmaleinsFakt::Art art : {EinmaleinsFakt::Art::Mal, EinmaleinsFakt::Art::Geteilt}) {
                 auto* k = new FaktenKarte(art, &seite);
                 k->move((i % 12) * 340, (i / 12) * 340);
-                k->zeigeKind(kaesten.back());
+                k->zeigeKind(kind.kasten);
                 ++i;
             }
-        }
-        const KlassenKarte summe(kaesten);
+        const KlassenKarte summe(kinder);
         auto* k = new FaktenKarte(EinmaleinsFakt::Art::Mal, &seite);
         k->zeigeKlasse(summe);
         seite.resize(12 * 340, 6 * 340);

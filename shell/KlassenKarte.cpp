@@ -1,11 +1,27 @@
 #include "KlassenKarte.h"
 
+#include "FaktenSpeicher.h"
+
 #include <algorithm>
 
 KlassenKarte::KlassenKarte(const QList<FaktenKasten>& kinder)
 {
     for (const FaktenKasten& k : kinder)
         nimmAuf(k);
+}
+
+KlassenKarte::KlassenKarte(const QList<Kind>& kinder)
+{
+    for (const Kind& k : kinder)
+        nimmAuf(k.kasten);
+}
+
+QList<KlassenKarte::Kind> KlassenKarte::liesKlasse(const QString& ordner)
+{
+    QList<Kind> liste;
+    for (const FaktenSpeicher::Kind& k : FaktenSpeicher::kinder(ordner))
+        liste.append({k.name, FaktenKasten(FaktenSpeicher::liesKind(k))});
+    return liste;
 }
 
 void KlassenKarte::nimmAuf(const FaktenKasten& kind)

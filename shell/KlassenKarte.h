@@ -3,14 +3,24 @@
 #include "FaktenKasten.h"
 
 #include <QList>
+#include <QString>
 #include <array>
 
 // A class's facts, gathered from its children's boxes: for every fact how
 // many children have answered it and how many have not mastered it.
 class KlassenKarte {
 public:
+    // One child of a class folder: the name as first typed and its box.
+    struct Kind {
+        QString name;
+        FaktenKasten kasten;
+    };
+    // Every child of a store folder (FaktenSpeicher::klassenOrdner()), by name.
+    static QList<Kind> liesKlasse(const QString& ordner);
+
     KlassenKarte() = default;
     explicit KlassenKarte(const QList<FaktenKasten>& kinder);
+    explicit KlassenKarte(const QList<Kind>& kinder);
 
     void nimmAuf(const FaktenKasten& kind);
 

@@ -146,12 +146,12 @@ void tst_einmaleinskarte::klasse()
     verlauf(env.shared, QStringLiteral("Mia"));
     verlauf(env.shared, QStringLiteral("Ben"));
     merke(env.shared, QStringLiteral("Ole"), A::Mal, 1, 1, FaktAusgang::Sofort, 0);
-    QList<FaktenKasten> kaesten;
-    for (const FaktenSpeicher::Kind& kind : FaktenSpeicher::kinder(env.shared.fakten().eigenerOrdner()))
-        kaesten.append(FaktenKasten(FaktenSpeicher::liesKind(kind)));
-    QCOMPARE(kaesten.size(), 3);
+    const QList<KlassenKarte::Kind> kinder = KlassenKarte::liesKlasse(env.shared.fakten().eigenerOrdner());
+    QCOMPARE(kinder.size(), 3);
+    QCOMPARE(kinder[0].name, QStringLiteral("Ben"));
+    QCOMPARE(kinder[0].kasten.stand({A::Mal, 7, 8}), FaktStand::Gekonnt);
     FaktenKarte karte(A::Mal);
-    karte.zeigeKlasse(KlassenKarte(kaesten));
+    karte.zeigeKlasse(KlassenKarte(kinder));
     QCOMPARE(karte.stand(6, 7), FaktStand::Gekonnt);   // two of three know 7 · 8
     QCOMPARE(karte.zellenText(6, 7), QStringLiteral("7 · 8 = 56: gekonnt (1 von 3 Kindern können es noch nicht)"));
     QCOMPARE(karte.stand(0, 0), FaktStand::Lernen);    // 1 · 1: one child started
