@@ -5,12 +5,15 @@
 //   build/bench/bench_fakten [answers per child]   (default 2000)
 //   build/bench/bench_fakten [n] --klasse DIR      the class folder in DIR (a share's
 //                                                   mount) instead of a temporary one
+//   build/bench/bench_fakten --pdf FILE              prints that child's map into a PDF
 //   build/bench/bench_fakten --zeige MS             shows a child's map and the
 //                                                   calculator for MS milliseconds
 //                                                   (for a screenshot under Xvfb)
 #include "Ablage.h"
 #include "BenchPlatform.h"
+#include "Druckausgabe.h"
 #include "Einmaleinskarte.h"
+#include "FaktenKartenDruck.h"
 #include "FaktenKarte.h"
 #include "FaktenKasten.h"
 #include "FaktenSpeicher.h"
@@ -25,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -143,6 +147,17 @@ int main(int argc, char** argv)
 
     if (args.size() > 2 && args[1] == u"--zeige")
         return zeige(shared, args[2].toInt());
+    if (args.size() > 2 && args[1] == u"--pdf") {
+        schreibeVerlauf(shared.fakten(), QStringLiteral("Mia"), 0, 1);
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(args[2]);
+        const FaktenKasten kasten(shared.fakten().verlauf(QStringLiteral("Mia")));
+        return Druckausgabe::druckeDokument(
+                   drucker, FaktenKartenDruck::dokument(QStringLiteral("Mia"), QStringLiteral("23.November 2026"), kasten)) == 1
+            ? 0
+            : 1;
+    }
     const int n = args.size() > 1 && k != 1 ? args[1].toInt() : 2000;
 
     // One answer: into the user's folder (no sync) and the class folder (synced).

@@ -7,8 +7,9 @@ namespace FaktenKartenDruck {
 namespace {
 
 constexpr int linksSpalte = 5;
-constexpr int rechtsSpalte = 45;
+constexpr int rechtsSpalte = 43;
 constexpr int zellenBreite = 3;
+constexpr qreal gitterPunkt = 15;
 
 // A grid's line z (-1: the column heads) from the given column on.
 void gitterZeile(QList<Druckdokument::Teil>& teile, int ab, EinmaleinsFakt::Art art, int z,
@@ -40,12 +41,15 @@ int gekonnt(EinmaleinsFakt::Art art, const FaktenKasten& kasten)
 Druckdokument dokument(const QString& name, const QString& datum, const FaktenKasten& kasten)
 {
     using A = EinmaleinsFakt::Art;
-    Druckdokument d(10);
+    // Landscape, the grids large enough to read a sign in each cell.
+    Druckdokument d(12);
+    d.setzeQuerformat(true);
     d.zeile(QList<Druckdokument::Teil>{{linksSpalte, QStringLiteral("1x1-Karte von ") + name},
-                                       {rechtsSpalte + 10, QStringLiteral("Datum: ") + datum}});
+                                       {rechtsSpalte + 6, QStringLiteral("Datum: ") + datum}});
     d.leerzeile(2);
     d.zeile(QList<Druckdokument::Teil>{{linksSpalte, QStringLiteral("Malaufgaben")},
                                        {rechtsSpalte, QStringLiteral("Geteiltaufgaben")}});
+    d.setzeSchriftgroesse(gitterPunkt);
     d.leerzeile();
     for (int z = -1; z < 10; ++z) {
         QList<Druckdokument::Teil> teile;
@@ -54,6 +58,7 @@ Druckdokument dokument(const QString& name, const QString& datum, const FaktenKa
         d.zeile(teile);
         d.leerzeile();
     }
+    d.setzeSchriftgroesse(12);
     d.zeile(QList<Druckdokument::Teil>{
         {linksSpalte, QStringLiteral("Zeile 7, Spalte 8: 7 · 8")},
         {rechtsSpalte, QStringLiteral("Zeile 8, Spalte 7: 56 : 8")}});

@@ -4,7 +4,7 @@
 
 class FaktenKasten;
 
-// A child's 1x1 map on paper: the grids of the multiplication table and of
+// A child's 1x1 map on paper (landscape): the grids of the multiplication table and of
 // its divisions side by side, each fact as its sign (the printer prints in
 // black and white), and what the signs mean.
 namespace FaktenKartenDruck {

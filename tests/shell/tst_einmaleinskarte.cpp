@@ -135,7 +135,7 @@ void tst_einmaleinskarte::druck()
     QCOMPARE(sechs.mid(4 + 5 + 3 * 6, 1), QStringLiteral("◐"));
     // The divisions' row 8 (the divisor), column 7: 56 : 8.
     const QString acht = zeileVon(QStringLiteral("     8"));
-    QCOMPARE(acht.mid(44 + 5 + 3 * 6, 1), QStringLiteral("◐"));
+    QCOMPARE(acht.mid(42 + 5 + 3 * 6, 1), QStringLiteral("◐"));
     QVERIFY(zeilen.contains(QStringLiteral("    ● gekonnt      ◐ am Lernen      ○ neu")));
     QVERIFY(zeilen.last().contains(QStringLiteral("Gekonnt: 1 von 100 Malaufgaben, 0 von 100 Geteiltaufgaben")));
 }
