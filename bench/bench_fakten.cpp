@@ -6,6 +6,7 @@
 //   build/bench/bench_fakten [n] --klasse DIR      the class folder in DIR (a share's
 //                                                   mount) instead of a temporary one
 //   build/bench/bench_fakten --pdf FILE              prints that child's map into a PDF
+//   build/bench/bench_fakten --seite MS              shows the teacher's page of 30 children
 //   build/bench/bench_fakten --zeige MS             shows a child's map and the
 //                                                   calculator for MS milliseconds
 //                                                   (for a screenshot under Xvfb)
@@ -18,6 +19,7 @@
 #include "FaktenKasten.h"
 #include "FaktenSpeicher.h"
 #include "KlassenKarte.h"
+#include "KlassenKartenSeite.h"
 #include "Navigator.h"
 #include "Shared.h"
 #include "Ui.h"
@@ -122,7 +124,7 @@ int zeige(Shared& shared, int ms)
         navigator.openOver(rechner, karte);
         karte->move(rechner->x() + 40, rechner->y() + 40);
     });
-    QTimer::singleShot(ms, qApp, &QApplication::quit);
+    QTimer::singleShot(ms, qApp, [] { QCoreApplication::exit(0); });   // quit() would ask the calculator to close
     return QApplication::exec();
 }
 
@@ -147,6 +149,15 @@ int main(int argc, char** argv)
 
     if (args.size() > 2 && args[1] == u"--zeige")
         return zeige(shared, args[2].toInt());
+    if (args.size() > 2 && args[1] == u"--seite") {
+        for (int i = 0; i < 30; ++i)
+            schreibeVerlauf(shared.fakten(), QStringLiteral("Kind %1").arg(i + 1), 60 * (i % 5), unsigned(i + 1));
+        KlassenKartenSeite seite(shared.fakten().klassenOrdner());
+        seite.resize(760, 900);
+        seite.show();
+        QTimer::singleShot(args[2].toInt(), qApp, &QApplication::quit);
+        return QApplication::exec();
+    }
     if (args.size() > 2 && args[1] == u"--pdf") {
         schreibeVerlauf(shared.fakten(), QStringLiteral("Mia"), 0, 1);
         QPrinter drucker(QPrinter::HighResolution);

@@ -169,10 +169,18 @@ void FaktenKarte::paintEvent(QPaintEvent*)
             p.fillRect(r, farbe(c.stand));
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, 0, 0));
-            zeichne(p, r, c.stand);
-            if (m_klasse && c.nichtGekonnt > 0) {
+            if (!m_klasse) {
+                zeichne(p, r, c.stand);
+                continue;
+            }
+            // A class's cell: the sign on the left, the children still to learn it on the right.
+            zeichne(p, QRect(r.x() - 1, r.y() + r.height() / 8, r.width() * 3 / 4, r.height() * 3 / 4),
+                    c.stand);
+            if (c.nichtGekonnt > 0) {
                 p.setFont(zahlSchrift);
-                p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignRight | Qt::AlignTop, QString::number(c.nichtGekonnt));
+                p.setPen(Qt::black);
+                p.drawText(r.adjusted(r.width() / 2 - 1, 0, -1, 0), Qt::AlignRight | Qt::AlignVCenter,
+                           QString::number(c.nichtGekonnt));
             }
         }
 }

@@ -5,6 +5,7 @@
 #include "FaktenKarte.h"
 #include "FaktenKartenDruck.h"
 #include "KlassenKarte.h"
+#include "KlassenKartenSeite.h"
 #include "TestSupport.h"
 #include "hscTumal.h"
 
@@ -51,6 +52,7 @@ private slots:
     void gitter();
     void druck();
     void klasse();
+    void klassenSeite();
     void vonDerHighscoreListe();
 };
 
@@ -156,6 +158,31 @@ void tst_einmaleinskarte::klasse()
     QCOMPARE(karte.zellenText(6, 7), QStringLiteral("7 · 8 = 56: gekonnt (1 von 3 Kindern können es noch nicht)"));
     QCOMPARE(karte.stand(0, 0), FaktStand::Lernen);    // 1 · 1: one child started
     QCOMPARE(karte.stand(9, 9), FaktStand::Neu);
+}
+
+// The teacher's page: the class's grids, the facts most children miss, and
+// every child's grids under its name.
+void tst_einmaleinskarte::klassenSeite()
+{
+    TestEnv env;
+    {
+        KlassenKartenSeite leer(env.shared.fakten().eigenerOrdner());
+        QVERIFY(leer.findChild<QLabel*>(QStringLiteral("labelKeineKinder")));
+    }
+    verlauf(env.shared, QStringLiteral("Mia"));
+    verlauf(env.shared, QStringLiteral("Ben"));
+    merke(env.shared, QStringLiteral("Ole"), A::Mal, 1, 1, FaktAusgang::Sofort, 0);
+    KlassenKartenSeite seite(env.shared.fakten().eigenerOrdner());
+    QCOMPARE(seite.kinder().size(), 3);
+    QCOMPARE(seite.findChildren<FaktenKarte*>().size(), 2 + 3 * 2);
+    auto* klasse = control<FaktenKarte>(&seite, QStringLiteral("FaktenKarte_mal_Klasse"));
+    QCOMPARE(klasse->stand(6, 7), FaktStand::Gekonnt);
+    auto* mia = control<FaktenKarte>(&seite, QStringLiteral("FaktenKarte_geteilt_Mia"));
+    QCOMPARE(mia->stand(7, 6), FaktStand::Lernen);
+    const QString schwach = control<QLabel>(&seite, QStringLiteral("labelSchwaechste"))->text();
+    QVERIFY(schwach.startsWith(QStringLiteral("Die meisten Kinder können noch nicht: 1 · 1, 1 · 2, ")));
+    QVERIFY(!schwach.contains(QStringLiteral("7 · 8,")));
+    QVERIFY(schwach.endsWith(QStringLiteral("…")));
 }
 
 // "1x1-Karte" in the highscore list's menu: the child's name is asked when
