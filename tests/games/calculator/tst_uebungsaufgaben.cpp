@@ -1,6 +1,7 @@
 // "Meine Übungsaufgaben" and the calculator's 1x1 facts: which task is which
 // fact, a practice task is the generator's task, a round drawn from the
 // child's history played through the window, and the answers recorded.
+#include "Einmaleinskarte.h"
 #include "FaktenKasten.h"
 #include "RandomFractions.h"
 #include "TestSupport.h"
@@ -43,6 +44,7 @@ private slots:
     void aufgabeWieIhrGenerator();
     void rundeImFenster();
     void antwortenWerdenGemerkt();
+    void karteUeberDemRechner();
 };
 
 void tst_uebungsaufgaben::fakt_data()
@@ -230,6 +232,28 @@ void tst_uebungsaufgaben::antwortenWerdenGemerkt()
     QCOMPARE(Uebungsaufgaben::ausgang(1), FaktAusgang::Sofort);
     QCOMPARE(Uebungsaufgaben::ausgang(2), FaktAusgang::MitHilfe);
     QCOMPARE(Uebungsaufgaben::ausgang(3), FaktAusgang::Falsch);
+}
+
+// "1x1-Karte" opens the player's map over the calculator, asking for the
+// name first when no player is known.
+void tst_uebungsaufgaben::karteUeberDemRechner()
+{
+    TestEnv env;
+    env.shared.aufgabenTyp = QStringLiteral("Multi1x1Typ2");
+    QVERIFY(env.shared.fakten().merke(QStringLiteral("Ida"), {tag0, {A::Mal, 3, 3}, FaktAusgang::Falsch,
+                                                              QStringLiteral("rechner2")}));
+    rechner2 w(env.shared);
+    w.show();
+    env.platform.pushInput(QStringLiteral("IDA"));
+    click(&w, QStringLiteral("btnKarte"));
+    QCOMPARE(env.shared.spielerName, QStringLiteral("IDA"));
+    const QList<QWidget*> tools = env.nav().openTools();
+    QCOMPARE(tools.size(), 1);
+    auto* karte = qobject_cast<Einmaleinskarte*>(tools.first());
+    QVERIFY(karte);
+    QCOMPARE(karte->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(karte->kasten().stand({A::Mal, 3, 3}), FaktStand::Lernen);
+    karte->close();
 }
 
 QTEST_MAIN(tst_uebungsaufgaben)
