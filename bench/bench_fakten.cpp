@@ -103,8 +103,9 @@ void schreibeVerlauf(FaktenSpeicher& speicher, const QString& name, int n, unsig
     }
     for (const QString& datei : {QDir(speicher.eigenerOrdner()).filePath(FaktenSpeicher::dateiName(name)),
                                  QDir(speicher.klassenOrdner()).filePath(speicher.klassenDateiName(name))}) {
+        // (not QIODevice::Append: smbnetfs answers O_APPEND with an I/O error)
         QFile f(datei);
-        if (f.open(QIODevice::Append))
+        if (f.open(QIODevice::ReadWrite) && f.seek(f.size()))
             f.write(zeilen);
     }
 }

@@ -1,5 +1,6 @@
 #include "FaktenSpeicher.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,8 +9,8 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSysInfo>
-#include <QUrl>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <sys/file.h>
 #include <unistd.h>
@@ -111,14 +112,62 @@ QString FaktenSpeicher::schluessel(const QString& name)
     return name.trimmed().toCaseFolded();
 }
 
+QString FaktenSpeicher::dateiStamm(const QString& text)
+{
+    // Letters (umlauts too), digits, blanks and most signs stay, so that the
+    // teacher can read the names; what Windows forbids in a name, what would
+    // leave the folder, what a Samba client through smbnetfs reads as part of
+    // a URL ("%", "@", "#", ";", "+") or stumbles over ("~"), "_" itself and
+    // the "." before the computer's name become "_" and the hex digits of
+    // their UTF-8 bytes.
+    const QString s = text.normalized(QString::NormalizationForm_C).left(nameLaengeMax);
+    QString stamm;
+    for (const QChar c : s) {
+        const bool heikel = c.unicode() < 0x20 || c.unicode() == 0x7F
+            || QStringView(u"/\\:*?\"<>|%_~@#;+.").contains(c);
+        if (!heikel) {
+            stamm += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            stamm += u'_' + QString::number(quint8(byte), 16).toUpper().rightJustified(2, u'0');
+    }
+    return stamm;
+}
+
+QString FaktenSpeicher::ausStamm(const QString& stamm)
+{
+    QByteArray bytes;
+    const QByteArray utf8 = stamm.toUtf8();
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const bool hex = utf8[i] == '_' && i + 2 < utf8.size() && std::isxdigit(quint8(utf8[i + 1]))
+            && std::isxdigit(quint8(utf8[i + 2]));
+        if (hex) {
+            const int wert = utf8.mid(i + 1, 2).toInt(nullptr, 16);
+            bytes += char(wert);
+            i += 2;
+        } else {
+            bytes += utf8[i];
+        }
+    }
+    return QString::fromUtf8(bytes);
+}
+
 QString FaktenSpeicher::dateiName(const QString& name)
 {
-    const QString s = schluessel(name).left(nameLaengeMax);
-    if (s.isEmpty())
-        return {};
-    // Letters, digits and "-._~" stay; everything else (blanks, slashes,
-    // umlauts, the characters Windows forbids) is written as %XX.
-    return QString::fromLatin1(QUrl::toPercentEncoding(s)) + endung;
+    const QString s = schluessel(name);
+    return s.isEmpty() ? QString() : dateiStamm(s) + endung;
+}
+
+QString FaktenSpeicher::lokaleSperre(const QString& pfad)
+{
+    // One lock file per class file in this computer's temporary folder,
+    // shared by all its accounts (flock needs no more than reading it) and
+    // never removed, so that no program can remove it under another.
+    const QByteArray schluessel =
+        QCryptographicHash::hash(QFileInfo(pfad).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("karubo-1x1-") + QString::fromLatin1(schluessel.left(20))
+                                           + QStringLiteral(".lock"));
 }
 
 QString FaktenSpeicher::klassenDateiName(const QString& name) const
@@ -127,8 +176,7 @@ QString FaktenSpeicher::klassenDateiName(const QString& name) const
     if (datei.isEmpty())
         return {};
     const QString computer = m_computer.isEmpty() ? QStringLiteral("computer") : m_computer.toCaseFolded();
-    return datei.chopped(endung.size()) + u'@' + QString::fromLatin1(QUrl::toPercentEncoding(computer.left(40)))
-        + endung;
+    return datei.chopped(endung.size()) + u'.' + dateiStamm(computer) + endung;
 }
 
 bool FaktenSpeicher::merke(const QString& name, const FaktAntwort& antwort, QString* fehler)
@@ -138,7 +186,10 @@ bool FaktenSpeicher::merke(const QString& name, const FaktAntwort& antwort, QStr
         return false;
     bool ok = haengeAn(QDir(eigenerOrdner()).filePath(datei), name.trimmed(), antwort, fehler);
     const QString klasse = klassenOrdner();
-    if (!klasse.isEmpty() && !haengeAn(QDir(klasse).filePath(klassenDateiName(name)), name.trimmed(), antwort, fehler))
+    if (klasse.isEmpty())
+        return ok;
+    const QString pfad = QDir(klasse).filePath(klassenDateiName(name));
+    if (!haengeAn(pfad, name.trimmed(), antwort, fehler, lokaleSperre(pfad)))
         ok = false;
     return ok;
 }
@@ -153,7 +204,7 @@ QList<FaktAntwort> FaktenSpeicher::verlauf(const QString& name) const
     if (!klasse.isEmpty()) {
         const QString stamm = datei.chopped(endung.size());
         for (const QFileInfo& info :
-             QDir(klasse).entryInfoList({stamm + endung, stamm + QStringLiteral("@*") + endung}, QDir::Files))
+             QDir(klasse).entryInfoList({stamm + endung, stamm + QStringLiteral(".*") + endung}, QDir::Files))
             kind.dateien.append(info.filePath());
     }
     return liesKind(kind);
@@ -194,13 +245,13 @@ QList<FaktenSpeicher::Kind> FaktenSpeicher::kinder(const QString& ordner)
     const QFileInfoList dateien =
         QDir(ordner).entryInfoList({QLatin1Char('*') + endung}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : dateien) {
-        // "max.1x1" and "max@pc3.1x1" are one child ("@" in a name is "%40").
+        // "max.1x1" and "max.pc3.1x1" are one child ("." in a name is "_2E").
         const QString basis = info.fileName().chopped(endung.size());
-        const QString stamm = basis.section(u'@', 0, 0);
+        const QString stamm = basis.section(u'.', 0, 0);
         auto it = nachStamm.find(stamm);
         if (it == nachStamm.end()) {
             it = nachStamm.insert(stamm, liste.size());
-            liste.append({QUrl::fromPercentEncoding(stamm.toLatin1()), {}});
+            liste.append({ausStamm(stamm), {}});
         }
         Kind& kind = liste[*it];
         if (kind.dateien.isEmpty()) {
@@ -235,7 +286,7 @@ QList<FaktAntwort> FaktenSpeicher::liesDatei(const QString& pfad)
 }
 
 bool FaktenSpeicher::haengeAn(const QString& pfad, const QString& name, const FaktAntwort& antwort,
-                              QString* fehler)
+                              QString* fehler, const QString& sperrDatei)
 {
     const QString nichtGemerkt = QStringLiteral("Die Antwort konnte nicht in „%1“ gespeichert werden.")
                                      .arg(QDir::toNativeSeparators(pfad));
@@ -251,7 +302,14 @@ bool FaktenSpeicher::haengeAn(const QString& pfad, const QString& name, const Fa
         }
     }
     // The lock goes with the file's closing, however the program ends.
-    if (!sperreDatei(f.handle())) {
+    QFile sperre(sperrDatei);
+    const bool lokal = sperrDatei.isEmpty();
+    if (!lokal && !sperre.open(QIODevice::ReadWrite) && !sperre.open(QIODevice::ReadOnly)) {
+        qCWarning(lcFakten) << "cannot open the lock" << sperrDatei << sperre.errorString();
+        setze(fehler, nichtGemerkt);
+        return false;
+    }
+    if (!sperreDatei(lokal ? f.handle() : sperre.handle())) {
         qCWarning(lcFakten) << "cannot lock" << pfad;
         setze(fehler, nichtGemerkt);
         return false;

@@ -24,10 +24,12 @@
 // a line torn by a kill is cut off before the next answer is written, and
 // a reader ignores it. The user's folder holds one file per child
 // ("max.1x1"); the class's folder one per child and computer
-// ("max@pc-raum3.1x1"), so that only the programs of one computer ever
-// write a file: they take turns by the kernel's lock on the file (flock),
-// which a share mounted on this computer keeps as well, and no lock has to
-// work between computers. A child's answers are those of all its files.
+// ("max.pc-raum3.1x1"), so that only the programs of one computer ever
+// write a file and no lock has to work between computers. The programs of
+// this computer take turns by the kernel's lock (flock): on the file itself
+// in the user's folder, on a lock file of this computer's temporary folder
+// for a class file (a share mounted through FUSE may not take flock at
+// all: smbnetfs stops answering after one). A child's answers are those of all its files.
 // Files are named after the child's name without outer blanks and without
 // regard to case.
 class FaktenSpeicher {
@@ -60,6 +62,9 @@ public:
     static QString schluessel(const QString& name);
     // The child's file in the user's folder ("" for an empty name).
     static QString dateiName(const QString& name);
+    // A name or a computer's name as a file name's part, and back.
+    static QString dateiStamm(const QString& text);
+    static QString ausStamm(const QString& stamm);
     // The child's file of this computer in the class's folder.
     QString klassenDateiName(const QString& name) const;
 
@@ -74,9 +79,12 @@ public:
 
     // One file's answers in file order; torn and foreign lines are skipped.
     static QList<FaktAntwort> liesDatei(const QString& pfad);
-    // Appends under the file's lock; a new file starts with the header
-    // naming the child.
-    static bool haengeAn(const QString& pfad, const QString& name, const FaktAntwort& antwort, QString* fehler);
+    // Appends under the lock (on sperrDatei, else on the file itself); a new
+    // file starts with the header naming the child.
+    static bool haengeAn(const QString& pfad, const QString& name, const FaktAntwort& antwort, QString* fehler,
+                         const QString& sperrDatei = QString());
+    // The local lock file for a class file.
+    static QString lokaleSperre(const QString& pfad);
 
     static QByteArray zeile(const FaktAntwort& antwort);
     static std::optional<FaktAntwort> leseZeile(QByteArrayView zeile);

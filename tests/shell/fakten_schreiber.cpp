@@ -2,7 +2,8 @@
 // file, as the program does, so that the test can run two at once or kill
 // one in the middle.
 //
-//   fakten_schreiber FILE NAME COUNT ID   (COUNT 0: until killed)
+//   fakten_schreiber FILE NAME COUNT ID [class]   (COUNT 0: until killed; class: as a
+//                                                 class file, under the local lock file)
 #include "FaktenSpeicher.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() != 5)
+    if (a.size() != 5 && a.size() != 6)
         return 2;
     const int anzahl = a[3].toInt();
     const QDateTime anfang(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
         const FaktAntwort antwort{anfang.addMSecs(i), EinmaleinsFakt::ausIndex(i % 200), FaktAusgang::Sofort,
                                   a[4] + QString::number(i)};
         QString fehler;
-        if (!FaktenSpeicher::haengeAn(a[1], a[2], antwort, &fehler)) {
+        if (!FaktenSpeicher::haengeAn(a[1], a[2], antwort, &fehler,
+                                      a.size() == 6 ? FaktenSpeicher::lokaleSperre(a[1]) : QString())) {
             std::fprintf(stderr, "%s\n", qPrintable(fehler));
             return 1;
         }

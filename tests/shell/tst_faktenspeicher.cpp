@@ -58,8 +58,18 @@ private slots:
     void zerrisseneZeile();
     void fremdeZeilen();
     void kinderDesOrdners();
+    void totGeschlagenBeimSchreiben_data() { sperren(); }
     void totGeschlagenBeimSchreiben();
+    void zweiProgramme_data() { sperren(); }
     void zweiProgramme();
+
+private:
+    static void sperren()
+    {
+        QTest::addColumn<bool>("klasse");
+        QTest::newRow("the user's file (locked itself)") << false;
+        QTest::newRow("a class file (this computer's lock file)") << true;
+    }
 };
 
 void tst_faktenspeicher::merkenUndLesen()
@@ -93,10 +103,14 @@ void tst_faktenspeicher::name_data()
 
     QTest::newRow("plain") << "Lea" << "lea.1x1";
     QTest::newRow("outer blanks and case") << "  LEA " << "lea.1x1";
-    QTest::newRow("a blank inside stays") << "Lea Marie" << "lea%20marie.1x1";
-    QTest::newRow("umlauts, case folded") << "JÜRGEN Weiß" << "j%C3%BCrgen%20wei%C3%9F.1x1";
-    QTest::newRow("no way out of the folder") << "../../etc/passwd" << "..%2F..%2Fetc%2Fpasswd.1x1";
-    QTest::newRow("characters Windows forbids") << "a:b*c?" << "a%3Ab%2Ac%3F.1x1";
+    QTest::newRow("a blank inside stays") << "Lea Marie" << "lea marie.1x1";
+    QTest::newRow("umlauts stay, case folded") << "JÜRGEN Weiß" << "jürgen weiß.1x1";
+    QTest::newRow("one umlaut, however it was typed") << "Ju\u0308rgen" << "jürgen.1x1";
+    QTest::newRow("no way out of the folder") << "../../etc/passwd" << "_2E_2E_2F_2E_2E_2Fetc_2Fpasswd.1x1";
+    QTest::newRow("a dot") << "Dr. No" << "dr_2E no.1x1";
+    QTest::newRow("characters Windows forbids") << "a:b*c?<>|\"\\" << "a_3Ab_2Ac_3F_3C_3E_7C_22_5C.1x1";
+    QTest::newRow("the escapes themselves and URL signs") << "a%b_c@d~e#f;g+h" << "a_25b_5Fc_40d_7Ee_23f_3Bg_2Bh.1x1";
+    QTest::newRow("a control character") << "a\tb" << "a_09b.1x1";
     QTest::newRow("empty") << " " << "";
 }
 
@@ -105,6 +119,8 @@ void tst_faktenspeicher::name()
     QFETCH(QString, name);
     QFETCH(QString, datei);
     QCOMPARE(FaktenSpeicher::dateiName(name), datei);
+    if (!datei.isEmpty())
+        QCOMPARE(FaktenSpeicher::ausStamm(datei.chopped(4)), FaktenSpeicher::schluessel(name).normalized(QString::NormalizationForm_C));
 }
 
 // With a class folder every answer goes to both; reading takes both, an
@@ -120,16 +136,16 @@ void tst_faktenspeicher::klassenOrdner()
     QVERIFY(s.merke(QStringLiteral("Ida"), antwort(0, "3*4")));
     QCOMPARE(s.klassenOrdner(), QDir(klasse.path()).filePath(QStringLiteral("1x1-Karten")));
     // In the class folder the file is this computer's.
-    const QString inKlasse = QDir(s.klassenOrdner()).filePath(QStringLiteral("ida@pc-raum%203.1x1"));
+    const QString inKlasse = QDir(s.klassenOrdner()).filePath(QStringLiteral("ida.pc-raum 3.1x1"));
     QCOMPARE(antwortZeilen(inKlasse).size(), 1);
     QCOMPARE(antwortZeilen(QDir(s.eigenerOrdner()).filePath(QStringLiteral("ida.1x1"))).size(), 1);
 
     // Another computer's file of the same child counts too.
-    const QString anderer = QDir(s.klassenOrdner()).filePath(QStringLiteral("ida@pc7.1x1"));
+    const QString anderer = QDir(s.klassenOrdner()).filePath(QStringLiteral("ida.pc7.1x1"));
     QVERIFY(FaktenSpeicher::haengeAn(anderer, QStringLiteral("IDA"), antwort(30, "9*9"), nullptr));
     QVERIFY(s.merke(QStringLiteral("IDA"), antwort(60, "5*5")));
     // (and a child whose name only begins alike does not)
-    QVERIFY(FaktenSpeicher::haengeAn(QDir(s.klassenOrdner()).filePath(QStringLiteral("idan@pc7.1x1")),
+    QVERIFY(FaktenSpeicher::haengeAn(QDir(s.klassenOrdner()).filePath(QStringLiteral("idan.pc7.1x1")),
                                      QStringLiteral("Idan"), antwort(40, "8*8"), nullptr));
 
     const QList<FaktAntwort> v = s.verlauf(QStringLiteral("ida"));
@@ -223,8 +239,12 @@ void tst_faktenspeicher::totGeschlagenBeimSchreiben()
 {
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("kind.1x1"));
+    QFETCH(bool, klasse);
     QProcess p;
-    p.start(schreiber(), {datei, QStringLiteral("Kind"), QStringLiteral("0"), QStringLiteral("a")});
+    QStringList args{datei, QStringLiteral("Kind"), QStringLiteral("0"), QStringLiteral("a")};
+    if (klasse)
+        args << QStringLiteral("class");
+    p.start(schreiber(), args);
     QVERIFY(p.waitForReadyRead(5000));
     // Let it write a while, then kill it in the middle of whatever it does.
     for (int i = 0; i < 500 && lies(datei).count('\n') < 50; ++i)
@@ -236,7 +256,8 @@ void tst_faktenspeicher::totGeschlagenBeimSchreiben()
     const int vorher = int(FaktenSpeicher::liesDatei(datei).size());
     QVERIFY(vorher >= 40);
     QString fehler;
-    QVERIFY2(FaktenSpeicher::haengeAn(datei, QStringLiteral("Kind"), antwort(0, "9*9"), &fehler),
+    QVERIFY2(FaktenSpeicher::haengeAn(datei, QStringLiteral("Kind"), antwort(0, "9*9"), &fehler,
+                                      klasse ? FaktenSpeicher::lokaleSperre(datei) : QString()),
              qPrintable(fehler));
     const QList<QByteArray> zeilen = antwortZeilen(datei);
     QCOMPARE(zeilen.size(), vorher + 1);
@@ -251,12 +272,17 @@ void tst_faktenspeicher::zweiProgramme()
 {
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("kind.1x1"));
+    QFETCH(bool, klasse);
     constexpr int jeProgramm = 300;
     QProcess a;
     QProcess b;
-    for (QProcess* p : {&a, &b})
-        p->start(schreiber(), {datei, QStringLiteral("Kind"), QString::number(jeProgramm),
-                               p == &a ? QStringLiteral("a") : QStringLiteral("b")});
+    for (QProcess* p : {&a, &b}) {
+        QStringList args{datei, QStringLiteral("Kind"), QString::number(jeProgramm),
+                         p == &a ? QStringLiteral("a") : QStringLiteral("b")};
+        if (klasse)
+            args << QStringLiteral("class");
+        p->start(schreiber(), args);
+    }
     for (QProcess* p : {&a, &b}) {
         QVERIFY(p->waitForFinished(30000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
