@@ -117,14 +117,14 @@ QString FaktenSpeicher::dateiStamm(const QString& text)
     // Letters (umlauts too), digits, blanks and most signs stay, so that the
     // teacher can read the names; what Windows forbids in a name, what would
     // leave the folder, what a Samba client through smbnetfs reads as part of
-    // a URL ("%", "@", "#", ";", "+") or stumbles over ("~"), "_" itself and
-    // the "." before the computer's name become "_" and the hex digits of
-    // their UTF-8 bytes.
+    // a URL ("%", "@", "#", ";", "+") or stumbles over ("~"), the brackets
+    // of a folder's name filter, "_" itself and the "." before the computer's
+    // name become "_" and the hex digits of their UTF-8 bytes.
     const QString s = text.normalized(QString::NormalizationForm_C).left(nameLaengeMax);
     QString stamm;
     for (const QChar c : s) {
         const bool heikel = c.unicode() < 0x20 || c.unicode() == 0x7F
-            || QStringView(u"/\\:*?\"<>|%_~@#;+.").contains(c);
+            || QStringView(u"/\\:*?\"<>|%_~@#;+.[]").contains(c);
         if (!heikel) {
             stamm += c;
             continue;

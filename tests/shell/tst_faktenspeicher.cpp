@@ -111,6 +111,7 @@ void tst_faktenspeicher::name_data()
     QTest::newRow("characters Windows forbids") << "a:b*c?<>|\"\\" << "a_3Ab_2Ac_3F_3C_3E_7C_22_5C.1x1";
     QTest::newRow("the escapes themselves and URL signs") << "a%b_c@d~e#f;g+h" << "a_25b_5Fc_40d_7Ee_23f_3Bg_2Bh.1x1";
     QTest::newRow("a control character") << "a\tb" << "a_09b.1x1";
+    QTest::newRow("brackets, which a name filter reads") << "[a]" << "_5Ba_5D.1x1";
     QTest::newRow("empty") << " " << "";
 }
 
