@@ -30,8 +30,9 @@ bool FirstPaintReporter::eventFilter(QObject* /*watched*/, QEvent* event)
     // The paint event (with the children's, and the flush onto the screen)
     // runs to its end before a zero timer fires.
     const int holdMs = m_holdMs;
-    QTimer::singleShot(0, qApp, [holdMs] {
-        std::printf("shown %lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
+    const int ratioPercent = qRound(100 * static_cast<QWidget*>(parent())->devicePixelRatioF());
+    QTimer::singleShot(0, qApp, [holdMs, ratioPercent] {
+        std::printf("shown %lld %d\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()), ratioPercent);
         std::fflush(stdout);
         QTimer::singleShot(holdMs, qApp, &QApplication::quit);
     });

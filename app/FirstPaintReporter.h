@@ -5,8 +5,9 @@
 class QWidget;
 
 // For the start-up benchmark, when TUMAL_QUIT_WHEN_SHOWN=<ms> is set: after
-// a window's first paint, prints "shown <ns>" (the monotonic clock), stays
-// <ms> milliseconds longer, so that the peak memory also holds whatever is
+// a window's first paint, prints "shown <ns> <percent>" (the monotonic clock
+// and the window's device pixel ratio in percent), stays <ms> milliseconds
+// longer, so that the peak memory also holds whatever is
 // loaded after the first paint, and leaves. The program and the bare window
 // it is compared with both report through this, so both are measured alike.
 class FirstPaintReporter : public QObject {

@@ -16,33 +16,37 @@
 #include "tumalhelp.h"
 #include "AnsichtProtokolle.h"
 #include "Aufgabeneditor.h"
+#include "Klassenuebersicht.h"
 #include "rechnen.h"
 
 namespace {
+// A window is registered under its class name, which is also its object name.
 template <typename Window>
-void add(Navigator& navigator, const char* name)
+void add(Navigator& navigator)
 {
-    navigator.registerWindow(QLatin1String(name), [](Shared& s) -> QWidget* { return new Window(s); });
+    navigator.registerWindow(QLatin1String(Window::staticMetaObject.className()),
+                             [](Shared& s) -> QWidget* { return new Window(s); });
 }
 } // namespace
 
-// One line per window. An activity's window is added here when it is built,
-// and its line in the ActivityCatalogue is marked built at the same time
-// (tst_activitycatalogue checks that the two agree).
+// One line per window. The main menu turns the child away from an activity
+// whose window is not here; tst_activitycatalogue checks that every window
+// the ActivityCatalogue names is.
 void registerWindows(Navigator& navigator)
 {
-    add<tumalStart>(navigator, "tumalStart");
-    add<hscTumal>(navigator, "hscTumal");
-    add<tumalhelp>(navigator, "tumalhelp");
-    add<tumalInfo>(navigator, "tumalInfo");
-    add<tumalFixo>(navigator, "tumalFixo");
-    add<elefanten>(navigator, "elefanten");
-    add<Affen2>(navigator, "Affen2");
-    add<Tresor>(navigator, "Tresor");
-    add<Aufgabeneditor>(navigator, "Aufgabeneditor");
-    add<AnsichtProtokolle>(navigator, "AnsichtProtokolle");
-    add<teilerSuchen>(navigator, "teilerSuchen");
-    add<rechner2>(navigator, "rechner2");
-    add<rechnen>(navigator, "rechnen");
-    add<mathememory>(navigator, "mathememory");
+    add<tumalStart>(navigator);
+    add<hscTumal>(navigator);
+    add<tumalhelp>(navigator);
+    add<tumalInfo>(navigator);
+    add<tumalFixo>(navigator);
+    add<elefanten>(navigator);
+    add<Affen2>(navigator);
+    add<Tresor>(navigator);
+    add<Aufgabeneditor>(navigator);
+    add<AnsichtProtokolle>(navigator);
+    add<Klassenuebersicht>(navigator);
+    add<teilerSuchen>(navigator);
+    add<rechner2>(navigator);
+    add<rechnen>(navigator);
+    add<mathememory>(navigator);
 }

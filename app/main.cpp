@@ -4,6 +4,7 @@
 #include "Navigator.h"
 #include "PictureDrawing.h"
 #include "QtPlatform.h"
+#include "ScreenScale.h"
 #include "Shared.h"
 #include "WindowRegistry.h"
 
@@ -16,12 +17,16 @@ int main(int argc, char** argv)
     // A full highscore folder under a file-size limit must not end a child's game.
     ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
+    // Before any window: every window is drawn at the one step chosen here.
+    applyWindowScale();
     QApplication::setApplicationName(QStringLiteral("karubo-tumal"));
     QApplication::setDesktopFileName(QStringLiteral("org.karubotumal.tumal"));
+    // The window icon from the pixels drawn beforehand (32x32 and 64x64):
+    // cheaper at start than decoding PNGs or drawing the SVG.
     QIcon windowIcon;
-    for (const char* size : {"32x32", "64x64"})
-        windowIcon.addPixmap(QPixmap::fromImage(PictureDrawing::readImage(
-            QStringLiteral(":/icons/%1/apps/karubo-tumal.png").arg(QLatin1String(size)), "png")));
+    for (const int side : {32, 64})
+        windowIcon.addPixmap(QPixmap::fromImage(PictureDrawing::readPrerendered(
+            PictureDrawing::prerenderedPath(QStringLiteral("karubo-tumal"), QSize(side, side)))));
     QApplication::setWindowIcon(windowIcon);
     // Windows follow one another; the program ends when the chain ends.
     QApplication::setQuitOnLastWindowClosed(false);

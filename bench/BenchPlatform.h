@@ -6,7 +6,8 @@
 // answered Ok, an input box with "7"), no sound device.
 class BenchPlatform : public QtPlatform {
 public:
-    MsgAnswer messageBox(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon) override
+    MsgAnswer messageBox(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon,
+                         std::optional<MsgAnswer> = std::nullopt) override
     {
         return MsgAnswer::Ok;
     }

@@ -1,12 +1,17 @@
-// Start-up of the program's main menu against a bare Qt Widgets window of
-// the same size, on a virtual X server (xcb, an Xvfb of our own) and on Qt's
-// offscreen platform, in one run, interleaved round after round.
+// Start-up of the program's main menu against a bare Qt Widgets window with
+// one label at the same scale, at 100 % and at the step the program chooses
+// for a 1920x1080 screen, on a virtual X server of that size (xcb, an Xvfb of
+// our own) and on Qt's offscreen platform, in one run, interleaved round
+// after round.
 //
 // Time: from fork() until the first window is visible and its first paint is
 // done (the child prints the monotonic clock then). Peak memory: the child
 // stays --hold-ms longer (default 3000) and leaves; wait4's ru_maxrss.
 //
-//   build/bench/bench_startup [rounds] [--hold-ms N]    (default 15 rounds)
+//   build/bench/bench_startup [rounds] [--hold-ms N] [--program PATH]
+//
+// --program measures another build of the program (an older one, say),
+// scaled by QT_SCALE_FACTOR instead of its own choice.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -25,13 +30,16 @@
 
 namespace {
 struct Subject {
-    const char* label;
+    std::string label;
     std::string path;
-    const char* argument; // or nullptr
+    std::vector<std::string> arguments;
+    std::string scaleFactor; // QT_SCALE_FACTOR, or empty
+    int percent;             // the device pixel ratio the window must report
 };
 
 struct Target {
     const char* platform; // QT_QPA_PLATFORM
+    std::string options;  // the platform's options (":configfile=...")
     std::string display;  // empty: no X display
 };
 
@@ -75,7 +83,7 @@ std::string startXvfb()
         dup2(devnull, STDOUT_FILENO);
         dup2(devnull, STDERR_FILENO);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x1024x24", "-nolisten",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1920x1080x24", "-nolisten",
                "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -100,7 +108,8 @@ std::string startXvfb()
 
 // One start: milliseconds from fork() until the child reports its first
 // paint, and its peak resident memory in MiB.
-std::pair<double, double> runOnce(const Subject& subject, const Target& target, int holdMs)
+std::pair<double, double> runOnce(const Subject& subject, const Target& target, int holdMs,
+                                  const std::string& configFolder)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -114,12 +123,23 @@ std::pair<double, double> runOnce(const Subject& subject, const Target& target, 
         dup2(devnull, STDERR_FILENO);
         close(out[0]);
         setenv("TUMAL_QUIT_WHEN_SHOWN", hold.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", target.platform, 1);
+        setenv("QT_QPA_PLATFORM", (target.platform + target.options).c_str(), 1);
         if (target.display.empty())
             unsetenv("DISPLAY");
         else
             setenv("DISPLAY", target.display.c_str(), 1);
-        execl(subject.path.c_str(), subject.path.c_str(), subject.argument, static_cast<char*>(nullptr));
+        if (subject.scaleFactor.empty())
+            unsetenv("QT_SCALE_FACTOR");
+        else
+            setenv("QT_SCALE_FACTOR", subject.scaleFactor.c_str(), 1);
+        // no setting of the user's or the computer's chooses the window size
+        setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", configFolder.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(subject.path.c_str())};
+        for (const std::string& a : subject.arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(subject.path.c_str(), argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -133,12 +153,19 @@ std::pair<double, double> runOnce(const Subject& subject, const Target& target, 
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto at = text.find("shown ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
-        std::fprintf(stderr, "%s %s on %s failed (status %d)\n", subject.path.c_str(),
-                     subject.argument ? subject.argument : "", target.platform, status);
+    long long shown = 0;
+    int percent = 100;
+    const int fields = at == std::string::npos ? 0 : std::sscanf(text.c_str() + at, "shown %lld %d", &shown, &percent);
+    const bool reported = fields >= 1; // an older build tells no ratio
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !reported) {
+        std::fprintf(stderr, "%s on %s failed (status %d)\n", subject.label.c_str(), target.platform, status);
         std::exit(1);
     }
-    const long long shown = std::atoll(text.c_str() + at + 6);
+    if (fields == 2 && percent != subject.percent) {
+        std::fprintf(stderr, "%s on %s: drawn at %d %%, not %d %%\n", subject.label.c_str(), target.platform,
+                     percent, subject.percent);
+        std::exit(1);
+    }
     return {double(shown - start) / 1e6, usage.ru_maxrss / 1024.0};
 }
 
@@ -154,55 +181,99 @@ int main(int argc, char** argv)
 {
     int rounds = 15;
     int holdMs = 3000;
+    std::string program = TUMAL_BINARY_DIR "/karubo-tumal";
+    bool otherProgram = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--hold-ms") == 0 && i + 1 < argc)
             holdMs = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc)
+            program = argv[++i], otherProgram = true;
         else
             rounds = std::max(1, std::atoi(argv[i]));
     }
-    // The program first, then its reference, then the reference with text.
-    const std::string bare = TUMAL_BINARY_DIR "/bench/bare_window";
-    const std::vector<Subject> subjects = {{"KARUBO TUMAL, main menu", TUMAL_BINARY_DIR "/karubo-tumal", nullptr},
-                                           {"bare Qt window 632x458", bare, nullptr},
-                                           {"bare window + one QLabel", bare, "--text"}};
+    char folderTemplate[] = "/tmp/bench_startup.XXXXXX";
+    const char* made = mkdtemp(folderTemplate);
+    if (!made)
+        return 1;
+    const std::string configFolder = made;
+
     std::vector<Target> targets;
     std::atexit(stopXvfb);
     if (const std::string display = startXvfb(); !display.empty())
-        targets.push_back({"xcb", display});
-    targets.push_back({"offscreen", {}});
+        targets.push_back({"xcb", {}, display});
+    // Offscreen too, the screen is 1920x1080.
+    const std::string screens = configFolder + "/screens.json";
+    if (FILE* f = std::fopen(screens.c_str(), "w")) {
+        std::fputs(R"({"screens": [{"name": "school", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})", f);
+        std::fclose(f);
+    }
+    targets.push_back({"offscreen", ":configfile=" + screens, {}});
 
-    for (const Target& target : targets) // warm the file cache
-        for (const Subject& subject : subjects)
-            runOnce(subject, target, 0);
-    std::vector<std::vector<Samples>> samples(targets.size(), std::vector<Samples>(subjects.size()));
+    // Per target and scale: the program, its reference (the bare window with
+    // one label at the same scale), the bare window without text. At 175 %
+    // the program chooses the step itself.
+    const std::string bare = TUMAL_BINARY_DIR "/bench/bare_window";
+    struct Scale {
+        int percent;
+        const char* factor;
+    };
+    const Scale scales[] = {{100, "1"}, {175, "1.75"}};
+    auto subjectsFor = [&](const Scale& scale) {
+        Subject menu{"KARUBO TUMAL, main menu", program, {}, {}, scale.percent};
+        if (otherProgram)
+            menu.scaleFactor = scale.factor;
+        else if (scale.percent == 100)
+            menu.arguments = {"--fenstergroesse=100"};
+        return std::vector<Subject>{menu,
+                                    {"bare window + one QLabel", bare, {"--text"}, scale.factor, scale.percent},
+                                    {"bare Qt window 632x458", bare, {}, scale.factor, scale.percent}};
+    };
+    struct Cell {
+        const Target* target;
+        Scale scale;
+        std::vector<Subject> subjects;
+        std::vector<Samples> samples;
+    };
+    std::vector<Cell> cells;
+    for (const Target& target : targets)
+        for (const Scale& scale : scales)
+            cells.push_back({&target, scale, subjectsFor(scale), std::vector<Samples>(3)});
+
+    for (const Cell& cell : cells) // warm the file cache
+        for (const Subject& subject : cell.subjects)
+            runOnce(subject, *cell.target, 0, configFolder);
     for (int round = 0; round < rounds; ++round)
-        for (size_t t = 0; t < targets.size(); ++t)
-            for (size_t s = 0; s < subjects.size(); ++s) {
-                const auto [ms, mib] = runOnce(subjects[s], targets[t], holdMs);
-                samples[t][s].ms.push_back(ms);
-                samples[t][s].mib.push_back(mib);
+        for (Cell& cell : cells)
+            for (size_t s = 0; s < cell.subjects.size(); ++s) {
+                const auto [ms, mib] = runOnce(cell.subjects[s], *cell.target, holdMs, configFolder);
+                cell.samples[s].ms.push_back(ms);
+                cell.samples[s].mib.push_back(mib);
             }
     stopXvfb();
+    std::remove(screens.c_str());
+    rmdir(configFolder.c_str());
 
     std::printf("Start-up: from fork() until the first window is visible and painted; peak resident\n"
                 "memory (wait4) of the process, which leaves %d ms after that paint.\n"
-                "Median of %d interleaved rounds.\n",
-                holdMs, rounds);
-    for (size_t t = 0; t < targets.size(); ++t) {
-        const Target& target = targets[t];
-        std::printf("\n%s%s%s\n", target.platform, target.display.empty() ? "" : " on Xvfb ",
-                    target.display.c_str());
+                "Median of %d interleaved rounds.%s\n",
+                holdMs, rounds, otherProgram ? " The program is scaled by QT_SCALE_FACTOR." : "");
+    for (const Cell& cell : cells) {
+        const Target& target = *cell.target;
+        std::printf("\n%s%s%s, 1920x1080, %d %%%s\n", target.platform, target.display.empty() ? "" : " on Xvfb ",
+                    target.display.c_str(), cell.scale.percent,
+                    cell.scale.percent != 100 && !otherProgram ? " (chosen by the program)" : "");
         double ms[3], mib[3];
-        for (size_t s = 0; s < subjects.size(); ++s) {
-            ms[s] = median(samples[t][s].ms);
-            mib[s] = median(samples[t][s].mib);
+        for (size_t s = 0; s < cell.subjects.size(); ++s) {
+            ms[s] = median(cell.samples[s].ms);
+            mib[s] = median(cell.samples[s].mib);
         }
         for (size_t s = 0; s < 2; ++s)
-            std::printf("  %-26s %7.1f ms  %6.1f MiB\n", subjects[s].label, ms[s], mib[s]);
-        std::printf("  %-26s %7.2f x   %6.2f x     (aim: at most 1.3)\n", "ratio program / bare", ms[0] / ms[1],
-                    mib[0] / mib[1]);
+            std::printf("  %-26s %7.1f ms  %6.1f MiB\n", cell.subjects[s].label.c_str(), ms[s], mib[s]);
+        std::printf("  %-26s %7.2f x   %6.2f x     (aim: at most 1.25)\n", "ratio program / reference",
+                    ms[0] / ms[1], mib[0] / mib[1]);
         std::printf("  information only, not in the ratios:\n");
-        std::printf("  %-26s %7.1f ms  %6.1f MiB\n", subjects[2].label, ms[2], mib[2]);
+        std::printf("  %-26s %7.1f ms  %6.1f MiB\n", cell.subjects[2].label.c_str(), ms[2], mib[2]);
     }
     return 0;
 }

@@ -27,6 +27,6 @@ QFunctionPointer resolveEntry(const char* envVariable, const char* fileName, con
         }
         qCWarning(lcModules) << "module unusable:" << lib->errorString();
     }
-    qCWarning(lcModules) << "module not found, this part stays silent:" << file;
+    qCWarning(lcModules) << "module not found, the program goes without it:" << file;
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -21,8 +22,12 @@ public:
 
     // Modal message box; returns the button pressed (closing the box counts
     // as Cancel, or No where there is no Cancel, or Ok for a plain box).
+    // defaultButton is the one that has the focus and that Enter presses;
+    // without it the first button (Ok, Yes) is the default. A question whose
+    // Yes ends a game or a run gives No here.
     virtual MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                                 MsgButtons buttons, MsgIcon icon) = 0;
+                                 MsgButtons buttons, MsgIcon icon,
+                                 std::optional<MsgAnswer> defaultButton = std::nullopt) = 0;
 
     // Input box with prompt, title and default text; cancelling gives "".
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
@@ -36,6 +41,8 @@ public:
                                  const QString& dir) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& dir, bool askBeforeReplacing = true) = 0;
+    // A folder chooser starting in dir; cancelling gives "".
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& dir) = 0;
 
     // Wave effects: plays asynchronously; a new sound cuts off the one playing.
     // A missing or unplayable file is silence.

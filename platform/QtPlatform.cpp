@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 Q_LOGGING_CATEGORY(lcPlatform, "tumal.platform")
 
@@ -32,7 +33,7 @@ QtPlatform::~QtPlatform()
 }
 
 MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
-                                 MsgButtons buttons, MsgIcon icon)
+                                 MsgButtons buttons, MsgIcon icon, std::optional<MsgAnswer> defaultButton)
 {
     QMessageBox box(parent);
     box.setWindowTitle(title);
@@ -51,6 +52,17 @@ MsgAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QSt
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (defaultButton) {
+        QMessageBox::StandardButton b = QMessageBox::Ok;
+        switch (*defaultButton) {
+        case MsgAnswer::Ok: b = QMessageBox::Ok; break;
+        case MsgAnswer::Cancel: b = QMessageBox::Cancel; break;
+        case MsgAnswer::Yes: b = QMessageBox::Yes; break;
+        case MsgAnswer::No: b = QMessageBox::No; break;
+        }
+        if (auto* button = qobject_cast<QPushButton*>(box.button(b)))
+            box.setDefaultButton(button);   // it takes the focus as well
     }
     // wide enough for the whole title in the window frame
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -95,6 +107,11 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
     const QFileDialog::Options options =
         askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(parent, title, dir, filter, nullptr, options);
+}
+
+QString QtPlatform::folderName(QWidget* parent, const QString& title, const QString& dir)
+{
+    return QFileDialog::getExistingDirectory(parent, title, dir);
 }
 
 void QtPlatform::playWave(const QString& filePath)

@@ -17,13 +17,15 @@ public:
     ~QtPlatform() override;
 
     MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                         MsgButtons buttons, MsgIcon icon) override;
+                         MsgButtons buttons, MsgIcon icon,
+                         std::optional<MsgAnswer> defaultButton = std::nullopt) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir, bool askBeforeReplacing = true) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& dir) override;
     void playWave(const QString& filePath) override;
     int audioOutputCount() override;
     void midiCommand(const QString& command) override;

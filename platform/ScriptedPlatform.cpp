@@ -4,9 +4,9 @@
 #include <QPrinter>
 
 MsgAnswer ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title,
-                                       MsgButtons buttons, MsgIcon icon)
+                                       MsgButtons buttons, MsgIcon icon, std::optional<MsgAnswer> defaultButton)
 {
-    messages.push_back({text, title, buttons, icon});
+    messages.push_back({text, title, buttons, icon, defaultButton});
     if (!messageAnswers.empty()) {
         const MsgAnswer a = messageAnswers.front();
         messageAnswers.pop_front();
@@ -49,6 +49,16 @@ QString ScriptedPlatform::saveFileName(QWidget*, const QString& title, const QSt
                                        const QString& dir, bool askBeforeReplacing)
 {
     fileDialogs.push_back({true, title, filter, dir, askBeforeReplacing});
+    if (fileAnswers.empty())
+        return QString();
+    const QString s = fileAnswers.front();
+    fileAnswers.pop_front();
+    return s;
+}
+
+QString ScriptedPlatform::folderName(QWidget*, const QString& title, const QString& dir)
+{
+    fileDialogs.push_back({false, title, QStringLiteral("(folder)"), dir, false});
     if (fileAnswers.empty())
         return QString();
     const QString s = fileAnswers.front();

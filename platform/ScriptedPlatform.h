@@ -16,6 +16,7 @@ public:
         QString title;
         MsgButtons buttons;
         MsgIcon icon;
+        std::optional<MsgAnswer> defaultButton;   // as the window gave it
     };
     struct InputCall {
         QString prompt;
@@ -31,8 +32,9 @@ public:
     };
 
     // --- the script -------------------------------------------------------
-    // Answers are taken from the front; an empty queue gives the default:
-    // Ok for a plain box, Yes for YesNo*, Ok for OkCancel; "" for inputs and files.
+    // Answers are taken from the front; an empty queue gives Ok for a plain
+    // box, Yes for YesNo*, Ok for OkCancel (whatever the box's default
+    // button); "" for inputs and files.
     std::deque<MsgAnswer> messageAnswers;
     std::deque<QString> inputAnswers;
     std::deque<QString> fileAnswers;
@@ -67,13 +69,16 @@ public:
 
     // --- Platform ---------------------------------------------------------
     MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                         MsgButtons buttons, MsgIcon icon) override;
+                         MsgButtons buttons, MsgIcon icon,
+                         std::optional<MsgAnswer> defaultButton = std::nullopt) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& dir, bool askBeforeReplacing = true) override;
+    // Answered from the file answers too; recorded as a FileCall with the filter "(folder)".
+    QString folderName(QWidget* parent, const QString& title, const QString& dir) override;
     void playWave(const QString& filePath) override;
     int audioOutputCount() override { return audioOutputs; }
     void midiCommand(const QString& command) override { midiCommands << command; }

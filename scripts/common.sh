@@ -5,12 +5,15 @@ set -euo pipefail
 
 TUMAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
-    libpulse-dev libsndfile1-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins libfluidsynth-dev
-    timgm6mb-soundfont qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
+# (file and dpkg-dev: cpack needs them for the Debian package the README installs)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
+    libpulse-dev libsndfile1-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev
+    qt6-image-formats-plugins libfluidsynth-dev
+    timgm6mb-soundfont qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+    file dpkg-dev)
 TEST_PACKAGES=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
     cups cups-client printer-driver-cups-pdf poppler-utils util-linux locales
-    desktop-file-utils appstream dpkg-dev file)
+    desktop-file-utils appstream lintian samba smbnetfs fuse3 iproute2)
 # The tests run under German as well as under C: nothing may change with it.
 TEST_LOCALE=de_DE.UTF-8
 

@@ -11,15 +11,22 @@
 #   TUMAL_TEST_PRINTER          the queue name ("PDF")
 #   TUMAL_TEST_PDF_DIR   the folder cups-pdf writes the PDF files into
 #   TUMAL_TEST_AUDIO=1
-# For the summary: TUMAL_PRINTER_EXPECTED / TUMAL_AUDIO_EXPECTED are "yes"
-# where this machine allows the real part, TUMAL_SERVICE_NOTES says why a
-# service is missing.
+#   TUMAL_TEST_SHARE_A, TUMAL_TEST_SHARE_B   one folder of the private Samba
+#                               share as two computers see it (two smbnetfs
+#                               mounts of a smbd on the loopback of the run's
+#                               own network namespace)
+# For the summary: TUMAL_PRINTER_EXPECTED / TUMAL_AUDIO_EXPECTED /
+# TUMAL_SHARE_EXPECTED are "yes" where this machine allows the real part,
+# TUMAL_SERVICE_NOTES says why a service is missing.
 
 TUMAL_PRINTER_EXPECTED=no
 TUMAL_AUDIO_EXPECTED=no
+TUMAL_SHARE_EXPECTED=no
 TUMAL_SERVICE_NOTES=()
 TUMAL_PULSE_PID=""
 TUMAL_CUPSD_JOB=""
+TUMAL_SMBD_PID=""
+TUMAL_SHARE_MOUNTS=()
 
 # find_program NAME: its path, also from the system folders that are not on
 # a normal user's PATH.
@@ -59,6 +66,7 @@ wait_until() {
 start_test_services() {
     start_test_audio
     start_test_printer
+    start_test_share
 }
 
 start_test_audio() {
@@ -192,8 +200,124 @@ EOF
     export TUMAL_TEST_PDF_DIR="$TUMAL_RUN/pdf"
 }
 
+# The class folder on a file server: a private smbd and two smbnetfs mounts
+# of its share "klasse" ($TUMAL_RUN/samba/mnt-a and mnt-b). smbd listens on
+# port 445 of the loopback in a network namespace of its own (unshare -n),
+# so no other machine reaches it and two runs do not collide; the smbnetfs
+# clients run in the same namespace. Only the network is unshared: the FUSE
+# mounts lie in the machine's mount namespace, where ctest's tests reach them.
+start_test_share() {
+    local dir="$TUMAL_RUN/samba"
+    unset TUMAL_TEST_SHARE_A TUMAL_TEST_SHARE_B
+    local smbd smbnetfs unshare ip fusermount
+    if ! smbd=$(find_program smbd); then
+        service_note "no test share: smbd (samba) is not installed"
+        return 0
+    fi
+    if ! smbnetfs=$(find_program smbnetfs); then
+        service_note "no test share: smbnetfs is not installed"
+        return 0
+    fi
+    if ! unshare=$(find_program unshare) || ! ip=$(find_program ip); then
+        service_note "no test share: unshare (util-linux) or ip (iproute2) is not installed"
+        return 0
+    fi
+    if ! fusermount=$(find_program fusermount3) && ! fusermount=$(find_program fusermount); then
+        service_note "no test share: fusermount (fuse3) is not installed"
+        return 0
+    fi
+    if ! can_be_root; then
+        service_note "no test share: smbd in a network namespace of its own and FUSE need root (run as root or with password-less sudo)"
+        return 0
+    fi
+    if ! [ -c /dev/fuse ]; then
+        service_note "no test share: this machine has no /dev/fuse"
+        return 0
+    fi
+    TUMAL_SHARE_EXPECTED=yes
+    mkdir -p "$dir/share" "$dir/private" "$dir/lock" "$dir/state" "$dir/cache" "$dir/pid" \
+        "$dir/mnt-a" "$dir/mnt-b" "$dir/home-a/.smb" "$dir/home-b/.smb"
+    chmod 777 "$dir/share"
+    cat >"$dir/smb.conf" <<EOF
+[global]
+  interfaces = 127.0.0.1
+  bind interfaces only = yes
+  smb ports = 445
+  private dir = $dir/private
+  lock directory = $dir/lock
+  state directory = $dir/state
+  cache directory = $dir/cache
+  pid directory = $dir/pid
+  log file = $dir/smbd.log
+  max log size = 0
+  map to guest = Bad User
+  disable netbios = yes
+  load printers = no
+  printcap name = /dev/null
+[klasse]
+  path = $dir/share
+  guest ok = yes
+  read only = no
+  force user = root
+EOF
+    local side
+    for side in a b; do
+        # smbnetfs' own folder: its settings and an empty client smb.conf,
+        # so that nothing of the machine's samba set-up is read.
+        printf 'auth "guest" ""\n' >"$dir/home-$side/.smb/smbnetfs.conf"
+        chmod 600 "$dir/home-$side/.smb/smbnetfs.conf"
+        printf '[global]\n' >"$dir/home-$side/.smb/smb.conf"
+    done
+    local allow_other=""
+    [ "$(id -u)" -eq 0 ] || allow_other=",allow_other"
+    # smbd in a session of its own with --no-process-group: stopping it
+    # ends only itself. The smbnetfs clients go into the background
+    # themselves and end when their mount is unmounted.
+    # shellcheck disable=SC2016
+    root_run "$unshare" -n sh -c '
+        "$1" link set lo up || exit 1
+        setsid "$2" -F --no-process-group -s "$3" </dev/null >"$4/smbd.out" 2>&1 &
+        echo $! >"$4/smbd.pid"
+        for side in a b; do
+            HOME="$4/home-$side" "$5" "$4/mnt-$side" -o "config=$4/home-$side/.smb/smbnetfs.conf$6" \
+                >>"$4/smbnetfs.out" 2>&1 || exit 1
+        done' tumal-samba "$ip" "$smbd" "$dir/smb.conf" "$dir" "$smbnetfs" "$allow_other" \
+        </dev/null >"$dir/namespace.out" 2>&1
+    TUMAL_SMBD_PID=$(cat "$dir/smbd.pid" 2>/dev/null || true)
+    TUMAL_SHARE_MOUNTS=("$dir/mnt-a" "$dir/mnt-b")
+    # A folder under the mount may be there before the server answers: wait
+    # until a file written through one mount is read through the other.
+    local a="$dir/mnt-a/127.0.0.1/klasse" b="$dir/mnt-b/127.0.0.1/klasse"
+    # shellcheck disable=SC2016
+    if ! wait_until 20 sh -c 'echo ja >"$1/probe" && [ "$(cat "$2/probe")" = ja ]' probe "$a" "$b"; then
+        service_note "no test share: the private smbd or smbnetfs did not answer ($(tail -n 3 "$dir/namespace.out" "$dir/smbd.out" "$dir/smbnetfs.out" 2>/dev/null | tr '\n' ' '))"
+        return 0
+    fi
+    rm -f "$a/probe"
+    mkdir -p "$a/tests"
+    export TUMAL_TEST_SHARE_A="$a/tests"
+    export TUMAL_TEST_SHARE_B="$b/tests"
+}
+
+stop_test_share() {
+    local m fusermount
+    fusermount=$(find_program fusermount3 || find_program fusermount || true)
+    for m in "${TUMAL_SHARE_MOUNTS[@]}"; do
+        if grep -qs " $m " /proc/mounts; then
+            root_run "$fusermount" -u "$m" 2>/dev/null || root_run umount -l "$m" 2>/dev/null || true
+        fi
+    done
+    TUMAL_SHARE_MOUNTS=()
+    if [ -n "$TUMAL_SMBD_PID" ]; then
+        root_run kill "$TUMAL_SMBD_PID" 2>/dev/null || true
+        wait_until 10 test ! -e "/proc/$TUMAL_SMBD_PID" || root_run kill -9 "$TUMAL_SMBD_PID" 2>/dev/null || true
+        TUMAL_SMBD_PID=""
+    fi
+}
+
 # Stops what start_test_services started; safe to call more than once.
 stop_test_services() {
+    stop_test_share
     if [ -n "$TUMAL_PULSE_PID" ]; then
         kill "$TUMAL_PULSE_PID" 2>/dev/null || true
         wait "$TUMAL_PULSE_PID" 2>/dev/null || true

@@ -1,7 +1,8 @@
 # Reads what one half of test.sh ran from CTest's log and keeps it for the
 # summary at the end: test programs passed and failed, and every skipped test
-# with its reason. A skipped real-printer or real-sound test counts as a
-# failure where the machine allows the real part (see test-services.sh).
+# with its reason. A skipped real-printer, real-sound or real-share test
+# counts as a failure where the machine allows the real part (see
+# test-services.sh).
 # Sourced by test.sh after scripts/test-services.sh.
 
 TUMAL_SUMMARY=()
@@ -11,6 +12,7 @@ TUMAL_ANY_FAILED=no
 # test name or reason.
 PRINTER_SKIP_PATTERN='printer|cups|drucker'
 AUDIO_SKIP_PATTERN='audio|sound|pulse|realsound'
+SHARE_SKIP_PATTERN='test share|samba|smbnetfs|TUMAL_TEST_SHARE'
 
 # record_half_failure TITLE WHY: a half that could not run its tests.
 record_half_failure() {
@@ -52,6 +54,9 @@ record_half() {
                     bad=yes
                 elif [ "$TUMAL_AUDIO_EXPECTED" = yes ] && grep -qiE "$AUDIO_SKIP_PATTERN" <<<"$what"; then
                     lines+=("    skipped: $what  <- FAILS the run: this machine can play sound for real")
+                    bad=yes
+                elif [ "$TUMAL_SHARE_EXPECTED" = yes ] && grep -qiE "$SHARE_SKIP_PATTERN" <<<"$what"; then
+                    lines+=("    skipped: $what  <- FAILS the run: this machine can serve a Samba share for real")
                     bad=yes
                 else
                     lines+=("    skipped: $what")

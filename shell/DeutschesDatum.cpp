@@ -22,4 +22,41 @@ QString langesDatum(const QDate& datum)
         + QLatin1Char(' ') + QString::number(datum.year());
 }
 
+QDate ausZahlen(QStringView text)
+{
+    int teile[3] = {0, 0, 0};
+    int ziffern[3] = {0, 0, 0};
+    int teil = 0;
+    for (const QChar c : text.trimmed()) {
+        if (c.isDigit() && c.unicode() < 128) {
+            if (ziffern[teil] == 4)
+                return QDate();
+            teile[teil] = teile[teil] * 10 + (c.unicode() - '0');
+            ++ziffern[teil];
+        } else if (c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('-')) {
+            if (teil == 2 || ziffern[teil] == 0)
+                return QDate();
+            ++teil;
+        } else if (c != QLatin1Char(' ')) {
+            return QDate();
+        }
+    }
+    if (teil != 2 || ziffern[0] > 2 || ziffern[1] > 2 || (ziffern[2] != 2 && ziffern[2] != 4))
+        return QDate();
+    int jahr = teile[2];
+    if (ziffern[2] == 2)
+        jahr += jahr < 80 ? 2000 : 1900;
+    return QDate(jahr, teile[1], teile[0]);   // invalid for 31.2. and the like
+}
+
+QString zahlenDatum(const QDate& datum)
+{
+    if (!datum.isValid())
+        return QString();
+    return QStringLiteral("%1.%2.%3")
+        .arg(datum.day(), 2, 10, QLatin1Char('0'))
+        .arg(datum.month(), 2, 10, QLatin1Char('0'))
+        .arg(datum.year(), 4, 10, QLatin1Char('0'));
+}
+
 }

@@ -13,4 +13,15 @@ QString monatsname(int monat);
 // a blank and the four-digit year ("5.März 2026").
 QString langesDatum(const QDate& datum);
 
+// A date written as day, month and year in figures, as the work protocols
+// store it ("5.3.26", "05/03/26", "5-3-2026"): the separator may be a full
+// stop, a slash or a dash, blanks around it are ignored. A two-digit year is
+// read by one fixed rule, the same on every computer and every day:
+// 00 to 79 are 2000 to 2079, 80 to 99 are 1980 to 1999. A four-figure year
+// stands as written. An invalid date when the text is none.
+QDate ausZahlen(QStringView text);
+
+// "dd.mm.yyyy" ("05.03.2026"), the form spreadsheets read as a date.
+QString zahlenDatum(const QDate& datum);
+
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -35,35 +36,86 @@ int Druckausgabe::druckeDokument(QPrinter& printer, const Druckdokument& dokumen
     const qreal seitenHoehe =
         printer.pageLayout().paintRectPixels(printer.resolution()).height();
 
+    const QList<Druckdokument::Zeile>& zeilen = dokument.zeilen();
+    const qsizetype n = zeilen.size();
+
+    // Line heights and ascents by font size, in the printer's pixels.
+    QHash<qreal, std::pair<qreal, qreal>> masse;
+    const auto mass = [&](qreal punkt) {
+        auto it = masse.find(punkt);
+        if (it == masse.end()) {
+            const QFontMetricsF fm(druckSchrift(punkt), &printer);
+            it = masse.insert(punkt, {fm.lineSpacing(), fm.ascent()});
+        }
+        return *it;
+    };
+    const auto hoehe = [&](qsizetype von, qsizetype bis) {
+        qreal h = 0;
+        for (qsizetype i = von; i < bis; ++i)
+            h += mass(zeilen[i].punkt).first;
+        return h;
+    };
+    // The heading lines of each table, by the table's index.
+    QHash<int, QList<qsizetype>> koepfe;
+    for (qsizetype i = 0; i < n; ++i)
+        if (zeilen[i].kopf)
+            koepfe[zeilen[i].tabelle].append(i);
+    const auto kopfHoehe = [&](int tabelle) {
+        qreal h = 0;
+        for (qsizetype i : koepfe.value(tabelle))
+            h += mass(zeilen[i].punkt).first;
+        return h;
+    };
+
     int seiten = 1;
     qreal y = 0;
     bool neueSeiteFaellig = false;
     qreal gesetzt = -1;
-    qreal zeilenHoehe = 0;
-    qreal oberlaenge = 0;
-    for (const Druckdokument::Zeile& zeile : dokument.zeilen()) {
+    const auto zeichne = [&](const Druckdokument::Zeile& zeile) {
         if (zeile.punkt != gesetzt) {
             gesetzt = zeile.punkt;
             painter.setFont(druckSchrift(gesetzt));
-            const QFontMetricsF fm(painter.font(), &printer);
-            zeilenHoehe = fm.lineSpacing();
-            oberlaenge = fm.ascent();
         }
-        if (y > 0 && y + zeilenHoehe > seitenHoehe) {
-            // The page is full; the next page is only opened when there is
-            // something to print on it.
-            neueSeiteFaellig = true;
-            y = 0;
-        }
-        if (!zeile.text.isEmpty()) {
+        if (!zeile.text.isEmpty())
+            painter.drawText(QPointF(0, y + mass(zeile.punkt).second), zeile.text);
+        y += mass(zeile.punkt).first;
+    };
+    const auto seitenumbruch = [&] {
+        // The next page is only opened when there is something to print on it.
+        neueSeiteFaellig = true;
+        y = 0;
+    };
+
+    qsizetype i = 0;
+    while (i < n) {
+        // A block: lines that are printed on one page together.
+        qsizetype ende = i + 1;
+        while (ende < n && zeilen[ende - 1].mitNaechster)
+            ++ende;
+        const qreal blockHoehe = hoehe(i, ende);
+        const bool imTabellenrumpf = zeilen[i].tabelle >= 0 && !zeilen[i].kopf;
+        const qreal aufNeuerSeite = blockHoehe + (imTabellenrumpf ? kopfHoehe(zeilen[i].tabelle) : 0);
+        if (y > 0 && y + blockHoehe > seitenHoehe && aufNeuerSeite <= seitenHoehe)
+            seitenumbruch();
+        for (qsizetype k = i; k < ende; ++k) {
+            const Druckdokument::Zeile& zeile = zeilen[k];
+            const qreal h = mass(zeile.punkt).first;
+            if (y > 0 && y + h > seitenHoehe)
+                seitenumbruch();   // a block taller than a page
+            if (neueSeiteFaellig && zeile.text.isEmpty() && !zeile.kopf)
+                continue;          // empty lines at the top of a following page take no room
             if (neueSeiteFaellig) {
                 printer.newPage();
                 ++seiten;
                 neueSeiteFaellig = false;
+                // A table that continues repeats its heading first.
+                if (zeile.tabelle >= 0 && !zeile.kopf)
+                    for (qsizetype kopf : koepfe.value(zeile.tabelle))
+                        zeichne(zeilen[kopf]);
             }
-            painter.drawText(QPointF(0, y + oberlaenge), zeile.text);
+            zeichne(zeile);
         }
-        y += zeilenHoehe;
+        i = ende;
     }
     painter.end();   // ends the document and sends it to the printer
     return seiten;
@@ -72,10 +124,16 @@ int Druckausgabe::druckeDokument(QPrinter& printer, const Druckdokument& dokumen
 Druckausgabe::Ergebnis Druckausgabe::drucke(Platform& platform, QWidget* parent,
                                             const Druckdokument& dokument, const Bezeichnung& was)
 {
+    return drucke(platform, parent, [&dokument](QPrinter& p) { return druckeDokument(p, dokument); }, was);
+}
+
+Druckausgabe::Ergebnis Druckausgabe::drucke(Platform& platform, QWidget* parent, const Seiten& seiten,
+                                            const Bezeichnung& was)
+{
     if (std::unique_ptr<QPrinter> drucker = platform.defaultPrinter()) {
         if (drucker->docName().isEmpty())
             drucker->setDocName(was.name);
-        if (druckeDokument(*drucker, dokument) > 0)
+        if (seiten(*drucker) > 0)
             return Ergebnis::Gedruckt;
     }
 
@@ -100,7 +158,7 @@ Druckausgabe::Ergebnis Druckausgabe::drucke(Platform& platform, QWidget* parent,
     // About the unprintable border of a real printer, so that the PDF looks
     // like the printed page.
     pdf.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
-    if (druckeDokument(pdf, dokument) > 0)
+    if (seiten(pdf) > 0)
         return Ergebnis::AlsPdfGespeichert;
 
     platform.messageBox(parent, pdfFehlerText(), QStringLiteral("Achtung!"), MsgButtons::Ok,
@@ -121,8 +179,8 @@ QString Druckausgabe::keinDruckerText(const Bezeichnung& was)
 
 QString Druckausgabe::pdfFrageText(const Bezeichnung& was)
 {
-    return QStringLiteral("Möchten Sie ") + was.mitArtikel
-        + QStringLiteral(" stattdessen als PDF-Datei speichern?");
+    const QString frage = was.anrede == Anrede::Du ? QStringLiteral("Möchtest du ") : QStringLiteral("Möchten Sie ");
+    return frage + was.mitArtikel + QStringLiteral(" stattdessen als PDF-Datei speichern?");
 }
 
 QString Druckausgabe::keinDruckerFrage(const Bezeichnung& was)

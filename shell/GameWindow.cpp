@@ -1,8 +1,10 @@
 #include "GameWindow.h"
 
 #include "ActivityCatalogue.h"
+#include "HeldKeyFilter.h"
 #include "Navigator.h"
 #include "Platform.h"
+#include "PlayerName.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -21,14 +23,8 @@ GameWindow::GameWindow(Shared& shared, const QString& activityKey, QWidget* pare
     , m_shared(shared)
     , m_key(activityKey)
 {
-}
-
-QString GameWindow::playerDisplayName(const QString& name)
-{
-    QString s = name.left(8);
-    for (QChar& c : s)
-        c = c.toUpper();
-    return s;
+    // Enter or Space held down answers once, not once per repeat.
+    new HeldKeyFilter(this);
 }
 
 void GameWindow::fitText(QLabel* label, const QString& text, const QFont& font)
@@ -82,9 +78,10 @@ void GameWindow::useEndButton(QAbstractButton* button)
     connect(button, &QAbstractButton::clicked, this, &GameWindow::endClicked);
 }
 
-void GameWindow::usePlayerDisplay(QLabel* label)
+void GameWindow::usePlayerDisplay(QLabel* label, const QString& prefix)
 {
     m_playerDisplay = label;
+    m_playerPrefix = prefix;
     m_playerFont = label->font();
 }
 
@@ -129,8 +126,8 @@ void GameWindow::askNextPlayer()
 
 void GameWindow::showPlayer()
 {
-    if (m_playerDisplay)
-        fitText(m_playerDisplay, playerDisplayName(m_shared.spielerName), m_playerFont);
+    if (m_playerDisplay && !m_shared.spielerName.isEmpty())
+        fitText(m_playerDisplay, m_playerPrefix + playerDisplayName(m_shared.spielerName), m_playerFont);
 }
 
 void GameWindow::showScore()
@@ -159,9 +156,10 @@ bool GameWindow::offerSafe()
 
 bool GameWindow::confirmEnd(Shared& shared, QWidget* parent)
 {
+    // No is the default: a stray Enter or Space must not end the game
     return shared.platform().messageBox(parent, QStringLiteral("Willst du das Spiel wirklich beenden?"),
                                         QStringLiteral("ACHTUNG!"), MsgButtons::YesNo,
-                                        MsgIcon::Question)
+                                        MsgIcon::Question, MsgAnswer::No)
         == MsgAnswer::Yes;
 }
 

@@ -28,12 +28,9 @@ public:
     // Whether the load step sets modulKennung to the activity's key.
     enum class ModuleKey { Set, Keep };
 
-    // The player's name as the games show it: the first eight characters,
-    // each upper-cased on its own (so "ß" stays one character).
-    static QString playerDisplayName(const QString& name);
-
     // "Willst du das Spiel wirklich beenden?" titled "ACHTUNG!", Yes and No
-    // with the question icon (also the main menu's end question); true on Yes.
+    // with the question icon, No the default (also the main menu's end
+    // question); true on Yes.
     static bool confirmEnd(Shared& shared, QWidget* parent);
 
     // The whole text in the label: the label's font gets smaller (down to
@@ -66,9 +63,9 @@ protected:
                         const QString& pictureOn = QString(), const QString& pictureOff = QString());
     void useHelpButton(QAbstractButton* button);
     void useEndButton(QAbstractButton* button);
-    // The label that shows the player's name, fitted to its width; the
-    // label's font is the largest the name may have.
-    void usePlayerDisplay(QLabel* label);
+    // The label that shows the player's name after the prefix ("Hier übt "),
+    // fitted to its width; the label's font is the largest the name may have.
+    void usePlayerDisplay(QLabel* label, const QString& prefix = QString());
     void useScoreDisplay(QLabel* label);
 
     // --- the load step --------------------------------------------------------
@@ -83,6 +80,7 @@ protected:
     // "Nächster": forgets the name and asks for a new one; an empty answer
     // leaves the display as it was.
     void askNextPlayer();
+    // The display shows the known name; an unknown one leaves it as it is.
     void showPlayer();
     void showScore();
 
@@ -102,7 +100,6 @@ protected:
     // Opens the help viewer; with a key, modulKennung holds it while the
     // viewer is open and gets its own value back when the viewer closes.
     void openHelp(const QString& keyWhileOpen = QString());
-    bool helpOpen() const { return m_helpOpen; }
     // Gives modulKennung its value back if the help viewer holds a key of its
     // own (call before leaving the window while the viewer is open).
     void endHelp();
@@ -118,6 +115,7 @@ private:
     QPointer<QAbstractButton> m_soundButton;
     SoundCaptions m_soundCaptions;
     QPointer<QLabel> m_playerDisplay;
+    QString m_playerPrefix;
     QPointer<QLabel> m_scoreDisplay;
     QFont m_playerFont;
     bool m_helpOpen = false;

@@ -1,6 +1,9 @@
 #include "Highscore.h"
 
+#include "ShareLock.h"
+
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,9 +13,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringView>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <optional>
 
@@ -152,6 +157,39 @@ std::optional<QByteArray> leseDatei(const QString& path, bool leerAnlegen)
     return data;
 }
 
+// Writes the list to a temporary file that replaces the old one only when
+// it is complete; false (logged) when it could not.
+bool ersetzeListe(const QString& path, const QByteArray& neu)
+{
+    // Unbuffered, so that a short write (a full disk) shows in the
+    // count: a buffered QSaveFile would commit the torn file.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            qCWarning(lcHighscore).noquote() << "cannot write" << path << "- it is a link to"
+                                             << info.symLinkTarget() << "-" << out.errorString();
+        else
+            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+        return false;
+    }
+    qsizetype geschrieben = 0;
+    while (geschrieben < neu.size()) {
+        const qint64 n = out.write(neu.constData() + geschrieben, neu.size() - geschrieben);
+        if (n <= 0) {
+            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        geschrieben += n;
+    }
+    if (!out.commit()) {
+        qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray highscoreNamenBytes(const QString& name)
@@ -192,40 +230,34 @@ QByteArray highscoreNeueListe(const QByteArray& oldFile, const QString& name, qi
     return out;
 }
 
-bool highscoreEintragen(const QString& path, const QString& name, qint16 score)
+bool highscoreEintragen(const QString& path, const QString& name, qint16 score, const ShareLock::Pause& pause)
 {
+    // Read, change and replace under the list's lock: two programs entering
+    // at once (one account on two computers, its home on the server) would
+    // otherwise each replace the list without the other's entry.
+    ShareLock sperre(path + QStringLiteral(".lock"));
+    const ShareLock::Result gesperrt = sperre.lock(highscoreSperrWartezeitMs, pause);
+    if (gesperrt != ShareLock::Result::Locked) {
+        qCWarning(lcHighscore) << "cannot lock" << path << (gesperrt == ShareLock::Result::Busy
+                                                                ? QStringLiteral("- in use")
+                                                                : QString::fromLocal8Bit(strerror(sperre.error())));
+        return false;
+    }
     const std::optional<QByteArray> alt = leseDatei(path, false);
     if (!alt)
         return false;   // writing now would lose the entries that could not be read
     const QByteArray neu = highscoreNeueListe(*alt, name, score);
     entferneAlteSchreibreste(QFileInfo(path).dir());
 
-    // Written to a temporary file that replaces the old one only when it is
-    // complete. Unbuffered, so that a short write (a full disk) shows in the
-    // count: a buffered QSaveFile would commit the torn file.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QFileInfo info(path);
-        if (info.isSymLink())
-            qCWarning(lcHighscore).noquote() << "cannot write" << path << "- it is a link to"
-                                             << info.symLinkTarget() << "-" << out.errorString();
-        else
-            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
-        return false;
-    }
-    qsizetype geschrieben = 0;
-    while (geschrieben < neu.size()) {
-        const qint64 n = out.write(neu.constData() + geschrieben, neu.size() - geschrieben);
-        if (n <= 0) {
-            qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
-            out.cancelWriting();
+    // A share refuses the replacement for a moment while another computer
+    // reads the list: tried again there for up to two seconds.
+    const bool aufNetz = ShareLock::onNetworkShare(QFile::encodeName(QFileInfo(path).absolutePath()));
+    QElapsedTimer zeit;
+    zeit.start();
+    while (!ersetzeListe(path, neu)) {
+        if (!aufNetz || zeit.elapsed() > 2000)
             return false;
-        }
-        geschrieben += n;
-    }
-    if (!out.commit()) {
-        qCWarning(lcHighscore) << "cannot write" << path << out.errorString();
-        return false;
+        QThread::msleep(20);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShareLock.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,7 +24,12 @@ constexpr int highscoreZeilen = 8;
 // replacement: a crash or a full disk leaves the old list intact. A link
 // that points nowhere counts as a missing file (the list is written where
 // it points); what killed writes left in the folder goes after a minute.
-bool highscoreEintragen(const QString& path, const QString& name, qint16 score);
+// The read, change and replace happen under a lock beside the file
+// (path + ".lock", see ShareLock): two programs entering at once both get
+// their entry. pause is called while another program holds the lock.
+constexpr int highscoreSperrWartezeitMs = 10000;
+bool highscoreEintragen(const QString& path, const QString& name, qint16 score,
+                        const ShareLock::Pause& pause = ShareLock::Pause());
 
 // The eight rows of the list as the highscore window shows them; a row for
 // which the file holds no record is an empty name with score 0. A missing

@@ -29,7 +29,7 @@ public:
     explicit Navigator(Shared& shared);
     ~Navigator() override;
 
-    // Activity windows by name ("tumalStart", "elefanten", "Tresor", ...).
+    // Activity windows by name ("tumalStart", "Tresor", ...).
     void registerWindow(const QString& name, Factory factory);
     bool has(const QString& name) const;
     // Every registered name, sorted.

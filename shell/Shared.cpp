@@ -58,7 +58,7 @@ void Shared::zentriereFenster(QWidget* window)
 
 void Shared::trageHighscoreEin(const QString& name, qint16 score)
 {
-    highscoreEintragen(userFile(hscDatei), name, score);
+    highscoreEintragen(userFile(hscDatei), name, score, ShareLock::keepWindowsPainted());
 }
 
 void Shared::merkeFakt(const EinmaleinsFakt& fakt, FaktAusgang ausgang)

@@ -1,13 +1,14 @@
 #include "Ui.h"
 
 #include "Look.h"
+#include "ModulePlayer.h"
 #include "PictureDrawing.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QSvgRenderer>
+#include <QScreen>
 #include <QWidget>
 
 #include <map>
@@ -109,9 +110,40 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     return l;
 }
 
+QLabel* makePictureSource(QWidget* parent, const QString& objectName, const QString& pictureName,
+                          const QSize& size)
+{
+    QLabel* l = makeLabel(parent, objectName, QString(), QRect(QPoint(0, 0), size));
+    l->setPixmap(picture(pictureName, size));
+    l->hide();
+    return l;
+}
+
 namespace {
 int drawnFromSvg = 0;
+
+// As sharp as the densest screen can show it, and no sharper: drawing costs
+// time at start. (Asked of the screens themselves: the application's own
+// figure is kept from its first use and would miss the window scale step.)
+// The SVG drawing lives in the module tumal_svg, loaded when a picture is
+// first needed that was not drawn beforehand (null without the module).
+using DrawPicture = bool (*)(const QString& path, const QSize& pixels, QImage& out);
+DrawPicture svgDrawing()
+{
+    static std::unique_ptr<QLibrary> module;
+    static const auto draw = reinterpret_cast<DrawPicture>(
+        resolveEntry("TUMAL_SVG_MODULE", "tumal_svg.so", "tumal_draw_picture", module));
+    return draw;
 }
+
+qreal screenPixelRatio()
+{
+    qreal ratio = 1.0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        ratio = qMax(ratio, screen->devicePixelRatio());
+    return ratio;
+}
+} // namespace
 
 int picturesDrawnFromSvg()
 {
@@ -122,8 +154,7 @@ QPixmap picture(const QString& name, const QSize& size)
 {
     if (size.isEmpty())
         return QPixmap();
-    // as sharp as the screen can show it, and no sharper: drawing costs time at start
-    const qreal dpr = qMax<qreal>(1.0, qApp ? qApp->devicePixelRatio() : 1.0);
+    const qreal dpr = screenPixelRatio();
     const QSize pixels = size * dpr;
     // Drawn beforehand for the sizes the windows use, at 1x and 2x.
     QImage image = PictureDrawing::readPrerendered(PictureDrawing::prerenderedPath(name, pixels));
@@ -133,10 +164,9 @@ QPixmap picture(const QString& name, const QSize& size)
             return QPixmap();
         // Parsed for this one picture and let go again: the icons and
         // pixmaps made from it are what the windows keep.
-        QSvgRenderer drawing(path);
-        if (!drawing.isValid())
+        const DrawPicture draw = svgDrawing();
+        if (!draw || !draw(path, pixels, image))
             return QPixmap();
-        image = PictureDrawing::draw(drawing, pixels);
         ++drawnFromSvg;
     }
     QPixmap pm = QPixmap::fromImage(std::move(image));
@@ -149,7 +179,7 @@ QIcon pictureIcon(const QString& name, const QSize& size)
     // One icon per picture, size and pixel ratio for the whole run: a window
     // built again gets the same icon instead of drawing the picture again.
     static std::map<std::tuple<QString, int, int, int>, QIcon> icons;
-    const int dprPercent = qRound(100 * (qApp ? qApp->devicePixelRatio() : 1.0));
+    const int dprPercent = qRound(100 * screenPixelRatio());
     const auto key = std::make_tuple(name, size.width(), size.height(), dprPercent);
     if (const auto it = icons.find(key); it != icons.end())
         return it->second;

@@ -59,6 +59,11 @@ QToolButton* makePictureButton(QWidget* parent, const QString& objectName,
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text,
                   const QRect& geometry);
 
+// A hidden picture box that holds a drawing at the given size, from which a
+// window copies the picture into its visible boxes.
+QLabel* makePictureSource(QWidget* parent, const QString& objectName, const QString& pictureName,
+                          const QSize& size);
+
 // A picture from the program's drawings (":/pictures/<name>.svg") at the
 // given size and the screen's pixel ratio: the pixels drawn at build time
 // where there are some, else the SVG drawn now; a null pixmap if there is no

@@ -60,18 +60,8 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
     menuLeiste->setNativeMenuBar(false);
     HMauswahl = menuLeiste->addMenu(QStringLiteral("&Highscore auswählen"));
     HMauswahl->setObjectName(QStringLiteral("HMauswahl"));
-    UMelefant = addGame(QStringLiteral("UMelefant"), QStringLiteral("Elefanten füttern"),
-                        ActivityCatalogue::highscoreFile(QStringLiteral("elefanten")));
-    UMaffen = addGame(QStringLiteral("UMaffen"), QStringLiteral("Affen füttern"),
-                      ActivityCatalogue::highscoreFile(QStringLiteral("affen")));
-    UMteiler = addGame(QStringLiteral("UMteiler"), QStringLiteral("Im Teilerwald"),
-                       ActivityCatalogue::highscoreFile(QStringLiteral("teiler")));
-    UMrechner = addGame(QStringLiteral("UMrechner"), QStringLiteral("1x1 Rechner"),
-                        ActivityCatalogue::highscoreFile(QStringLiteral("rechner2")));
-    UMmemory = addGame(QStringLiteral("UMmemory"), QStringLiteral("Memory"),
-                       ActivityCatalogue::highscoreFile(QStringLiteral("memo")));
-    UMtresor = addGame(QStringLiteral("UMtresor"), QStringLiteral("Tresor knacken"),
-                       ActivityCatalogue::highscoreFile(QStringLiteral("tresor")));
+    for (const Activity* a : ActivityCatalogue::inMenu(&Activity::highscoreItem))
+        addGame(a->highscoreItem.control, a->highscoreItem.text, a->highscoreFile);
     HMkarte = menuLeiste->addMenu(QStringLiteral("1x1-&Karte"));
     HMkarte->setObjectName(QStringLiteral("HMkarte"));
     UMkarte = HMkarte->addAction(QStringLiteral("Meine 1x1-Karte zeigen"));
@@ -145,7 +135,7 @@ void hscTumal::UMkarte_Click()
     m_shared.navigator().openOver(this, new Einmaleinskarte(m_shared, name));
 }
 
-QAction* hscTumal::addGame(const QString& objectName, const QString& text, const QString& file)
+void hscTumal::addGame(const QString& objectName, const QString& text, const QString& file)
 {
     QAction* a = HMauswahl->addAction(text);
     a->setObjectName(objectName);
@@ -153,7 +143,6 @@ QAction* hscTumal::addGame(const QString& objectName, const QString& text, const
         m_shared.hscDatei = file;
         btnHighscoreAnzeige->setEnabled(true);
     });
-    return a;
 }
 
 void hscTumal::btnHighscoreAnzeige_Click()

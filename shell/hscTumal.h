@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <array>
 
-class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -18,13 +17,9 @@ public:
     explicit hscTumal(Shared& shared, QWidget* parent = nullptr);
 
     QMenuBar* menuLeiste = nullptr;
-    QMenu* HMauswahl = nullptr;     // "&Highscore auswählen"
-    QAction* UMelefant = nullptr;
-    QAction* UMaffen = nullptr;
-    QAction* UMteiler = nullptr;
-    QAction* UMrechner = nullptr;
-    QAction* UMmemory = nullptr;
-    QAction* UMtresor = nullptr;
+    // "&Highscore auswählen": an item for every game of the ActivityCatalogue
+    // that keeps highscores (UMelefant, UMaffen, ...)
+    QMenu* HMauswahl = nullptr;
     QMenu* HMkarte = nullptr;       // "1x1-&Karte"
     QAction* UMkarte = nullptr;
 
@@ -43,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QAction* addGame(const QString& objectName, const QString& text, const QString& file);
+    void addGame(const QString& objectName, const QString& text, const QString& file);
 
     Shared& m_shared;
 };

@@ -3,6 +3,7 @@
 #include "ActivityCatalogue.h"
 #include "AuswahlPanel.h"
 #include "GameWindow.h"
+#include "KeyboardReach.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -59,10 +60,6 @@ tumalStart::tumalStart(Shared& shared, QWidget* parent)
     baueBildKnoepfe();
     baueInfo();
     baueWerkzeugKnoepfe();
-
-    PBauswahl = new AuswahlPanel(this);
-    PBauswahl->move(tw((fensterBreite - 8430) / 2), tw((fensterHoehe - 6525) / 2));
-
     verbinde();
     startSequenz();
 }
@@ -227,29 +224,27 @@ void tumalStart::baueWerkzeugKnoepfe()
     }
 }
 
+void tumalStart::verbindeAktivitaeten(QWidget* bereich)
+{
+    // Every control that starts an activity is tied to it by the activity's
+    // line in the catalogue (the selection panel's, once it is built).
+    for (const Activity& a : ActivityCatalogue::all()) {
+        if (a.menuButton.isEmpty())
+            continue;
+        if (auto* b = bereich->findChild<QAbstractButton*>(a.menuButton))
+            connect(b, &QAbstractButton::clicked, this, [this, b, &a] { starte(a, b); });
+    }
+}
+
 void tumalStart::verbinde()
 {
-    // The activities that a button starts at once; a game's highscore file
-    // is chosen before the switch.
-    auto aktivitaet = [this](QAbstractButton* b, const char* kennung) {
-        connect(b, &QAbstractButton::clicked, this, [this, kennung] {
-            const QString key = QLatin1String(kennung);
-            const QString datei = ActivityCatalogue::highscoreFile(key);
-            if (!datei.isEmpty())
-                m_shared.hscDatei = datei;
-            wechsleZu(ActivityCatalogue::window(key));
-        });
-    };
-    aktivitaet(btnElefant, "elefanten");
-    aktivitaet(btnAffen, "affen");
-    aktivitaet(btnMemory, "memo");
-    aktivitaet(btnTeilerwald, "teiler");
-    aktivitaet(btnTest, "testuebung");
-    aktivitaet(btnAufgabenEditor, "editor");
+    verbindeAktivitaeten(this);
 
+    // The calculator's buttons choose its highscore file and open the
+    // selection panel, whose "OK" starts it.
     auto rechner = [this](QToolButton* b, int spalte, bool sperren) {
         connect(b, &QToolButton::clicked, this, [this, spalte, sperren] {
-            m_shared.hscDatei = ActivityCatalogue::highscoreFile(QStringLiteral("rechner2"));
+            m_shared.hscDatei = panelAktivitaet(auswahl()->cmdAuswahlOK).highscoreFile;
             oeffneAuswahl(spalte, sperren);
         });
     };
@@ -259,10 +254,9 @@ void tumalStart::verbinde()
     rechner(btnDiv10, AuswahlPanel::Zehnerzahlen, false);
     rechner(btnDivi200, AuswahlPanel::Bis200, true);
     connect(btnReiheAusw, &QToolButton::clicked, this, [this] {
-        m_shared.hscDatei = ActivityCatalogue::highscoreFile(QStringLiteral("rechner2"));
+        m_shared.hscDatei = panelAktivitaet(auswahl()->cmdAuswahlOK).highscoreFile;
         reiheAuswaehlen();
     });
-
 
     auto werkzeug = [this](QAbstractButton* b, const char* fenster) {
         connect(b, &QAbstractButton::clicked, this, [this, fenster] { oeffneUeber(QLatin1String(fenster)); });
@@ -272,12 +266,22 @@ void tumalStart::verbinde()
     werkzeug(btnHighscore, "hscTumal");
     werkzeug(btnHelp1, "tumalhelp");
     werkzeug(btnHilfe, "tumalInfo");
-    werkzeug(PBauswahl->btnAuswahlHilfe, "tumalhelp");
     connect(btnEnde, &QPushButton::clicked, this, &tumalStart::endeFrage);
+}
 
+AuswahlPanel* tumalStart::auswahl()
+{
+    // Built when it first opens: most starts never open it.
+    if (PBauswahl)
+        return PBauswahl;
+    PBauswahl = new AuswahlPanel(this);
+    PBauswahl->move(tw((fensterBreite - 8430) / 2), tw((fensterHoehe - 6525) / 2));
+    verbindeAktivitaeten(PBauswahl);
     connect(PBauswahl, &AuswahlPanel::boxGeklickt, this, &tumalStart::boxGeklickt);
-    connect(PBauswahl->cmdAuswahlOK, &QPushButton::clicked, this, &tumalStart::auswahlOK);
     connect(PBauswahl->cmdAbbrechen, &QPushButton::clicked, this, &tumalStart::nichtsAuswaehlen);
+    // Tab and the screen reader reach its controls like the menu's own.
+    KeyboardReach::prepare(this);
+    return PBauswahl;
 }
 
 QList<QToolButton*> tumalStart::bildKnoepfe() const
@@ -336,8 +340,8 @@ void tumalStart::oeffneAuswahl(int spalte, bool menuSperren)
 {
     if (menuSperren)
         menuFreigeben(false);
-    PBauswahl->oeffneSpalte(spalte);
-    m_shared.modulKennung = QStringLiteral("auswahlhilfe");
+    auswahl()->oeffneSpalte(spalte);
+    m_shared.modulKennung = panelAktivitaet(PBauswahl->btnAuswahlHilfe).key;
 }
 
 void tumalStart::boxGeklickt(int spalte, int index)
@@ -347,19 +351,35 @@ void tumalStart::boxGeklickt(int spalte, int index)
     m_shared.aufgabenTyp = AuswahlPanel::schluessel(spalte, index);
 }
 
-void tumalStart::auswahlOK()
+void tumalStart::starte(const Activity& aktivitaet, QAbstractButton* knopf)
 {
-    if (m_shared.aufgabenTyp.isEmpty()) {
+    // a line without a window is a help topic of the menu
+    if (aktivitaet.window.isEmpty()) {
+        oeffneUeber(WindowNames::help());
+        return;
+    }
+    // the selection panel's "OK" without a task type is "nichts auswählen"
+    if (PBauswahl && PBauswahl->isAncestorOf(knopf) && m_shared.aufgabenTyp.isEmpty()) {
         nichtsAuswaehlen();
         return;
     }
-    wechsleZu(ActivityCatalogue::window(QStringLiteral("rechner2")));
+    if (!aktivitaet.highscoreFile.isEmpty())
+        m_shared.hscDatei = aktivitaet.highscoreFile;
+    wechsleZu(aktivitaet.window);
+}
+
+const Activity& tumalStart::panelAktivitaet(const QAbstractButton* knopf)
+{
+    static const Activity keine;
+    const Activity* a = ActivityCatalogue::byMenuButton(knopf->objectName());
+    return a ? *a : keine;
 }
 
 void tumalStart::nichtsAuswaehlen()
 {
     m_shared.aufgabenTyp.clear();
-    PBauswahl->hide();
+    if (PBauswahl)
+        PBauswahl->hide();
     menuFreigeben(true);
 }
 
@@ -377,8 +397,8 @@ void tumalStart::reiheAuswaehlen()
     if (reihe >= 2 && reihe <= 90) {
         m_shared.einmaleinsReihe = qint16(reihe);
         menuFreigeben(false);
-        PBauswahl->oeffneSpalte(AuswahlPanel::Reihen);
-        m_shared.modulKennung = QStringLiteral("auswahlhilfe");
+        auswahl()->oeffneSpalte(AuswahlPanel::Reihen);
+        m_shared.modulKennung = panelAktivitaet(PBauswahl->btnAuswahlHilfe).key;
     } else {
         m_shared.platform().messageBox(this, QStringLiteral("Nur Zahlen von 2 bis 90 eingeben"),
                                        QStringLiteral("Info"), MsgButtons::Ok, MsgIcon::Information);

@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QWidget>
 
+struct Activity;
 class AuswahlPanel;
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -48,6 +50,7 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* btnEnde = nullptr;
 
+    // The task-type selection: null until it first opens.
     AuswahlPanel* PBauswahl = nullptr;
 
     // Index of the box last clicked in the selection panel.
@@ -70,12 +73,19 @@ private:
     void baueInfo();
     void baueWerkzeugKnoepfe();
     void verbinde();
+    AuswahlPanel* auswahl();
 
     void zeigeInfo(const QString& text);
     void menuFreigeben(bool an);
     void oeffneAuswahl(int spalte, bool menuSperren);
     void boxGeklickt(int spalte, int index);
-    void auswahlOK();
+    // The activity's control was clicked: its window opens (its highscore
+    // file chosen first), or for a help topic the help viewer.
+    void starte(const Activity& aktivitaet, QAbstractButton* knopf);
+    void verbindeAktivitaeten(QWidget* bereich);
+    // The activity that a control of the selection panel starts: the
+    // calculator for "OK", the help on choosing task types for "Hilfe".
+    static const Activity& panelAktivitaet(const QAbstractButton* knopf);
     void nichtsAuswaehlen();
     void reiheAuswaehlen();
     void endeFrage();

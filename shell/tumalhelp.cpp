@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 constexpr double buttonHeight = 495;
 } // namespace
@@ -30,26 +32,20 @@ tumalhelp::tumalhelp(Shared& shared, QWidget* parent)
     menuLeiste->setNativeMenuBar(false);
     HMwahl = menuLeiste->addMenu(QStringLiteral("Hilfe&thema auswählen"));
     HMwahl->setObjectName(QStringLiteral("HMwahl"));
-    UM1x1 = addTopic(QStringLiteral("UM1x1"), QStringLiteral("1x1 / 1:1 - Rechner"),
-                     ActivityCatalogue::helpFile(QStringLiteral("rechner2")));
-    UMelefanten = addTopic(QStringLiteral("UMelefanten"), QStringLiteral("Elefanten füttern"),
-                           ActivityCatalogue::helpFile(QStringLiteral("elefanten")));
-    UMaffen = addTopic(QStringLiteral("UMaffen"), QStringLiteral("Affen füttern"),
-                       ActivityCatalogue::helpFile(QStringLiteral("affen")));
-    UMTeilerwald = addTopic(QStringLiteral("UMTeilerwald"), QStringLiteral("Im Teilerwald"),
-                            ActivityCatalogue::helpFile(QStringLiteral("teiler")));
-    UMmemory = addTopic(QStringLiteral("UMmemory"), QStringLiteral("Memory"),
-                        ActivityCatalogue::helpFile(QStringLiteral("memo")));
-    UMtresor = addTopic(QStringLiteral("UMtresor"), QStringLiteral("Tresor knacken"),
-                        ActivityCatalogue::helpFile(QStringLiteral("tresor")));
-    UMTyp = addTopic(QStringLiteral("UMTyp"), QStringLiteral("Aufgabentypen auswählen"),
-                     ActivityCatalogue::helpFile(QStringLiteral("auswahlhilfe")));
-    UMeditor = addTopic(QStringLiteral("UMeditor"), QStringLiteral("Aufgabeneditor"),
-                        ActivityCatalogue::helpFile(QStringLiteral("editor")));
-    UMprotokolle = addTopic(QStringLiteral("UMprotokolle"), QStringLiteral("Protokolle"),
-                            QStringLiteral("protok.txt"));
-    UMTest = addTopic(QStringLiteral("UMTest"), QStringLiteral("Tests und Übungen"),
-                      ActivityCatalogue::helpFile(QStringLiteral("testuebung")));
+    // one item for every help text of the catalogue, and the protocols' text,
+    // which belongs to no activity and is reached only through the menu
+    struct Topic {
+        ActivityMenuItem item;
+        QString file;
+    };
+    QList<Topic> topics = {{{QStringLiteral("UMprotokolle"), QStringLiteral("Protokolle"), 9},
+                            QStringLiteral("protok.txt")}};
+    for (const Activity* a : ActivityCatalogue::inMenu(&Activity::helpItem))
+        topics.append({a->helpItem, a->helpFile});
+    std::stable_sort(topics.begin(), topics.end(),
+                     [](const Topic& a, const Topic& b) { return a.item.place < b.item.place; });
+    for (const Topic& t : topics)
+        addTopic(t.item.control, t.item.text, t.file);
     const int menuHeight = menuLeiste->sizeHint().height();
     menuLeiste->setGeometry(0, 0, width(), menuHeight);
 
@@ -105,12 +101,11 @@ void tumalhelp::ladeHilfe(const QString& fileName)
     hilfe->setPlainText(text);
 }
 
-QAction* tumalhelp::addTopic(const QString& objectName, const QString& text, const QString& file)
+void tumalhelp::addTopic(const QString& objectName, const QString& text, const QString& file)
 {
     QAction* a = HMwahl->addAction(text);
     a->setObjectName(objectName);
     connect(a, &QAction::triggered, this, [this, file] { ladeHilfe(file); });
-    return a;
 }
 
 void tumalhelp::btnEnde_Click()

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QAction;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -26,17 +25,9 @@ public:
     void ladeHilfe(const QString& fileName);
 
     QMenuBar* menuLeiste = nullptr;
+    // "Hilfe&thema auswählen": an item for every help text of the
+    // ActivityCatalogue (UM1x1, UMelefanten, ...) and UMprotokolle
     QMenu* HMwahl = nullptr;
-    QAction* UM1x1 = nullptr;
-    QAction* UMelefanten = nullptr;
-    QAction* UMaffen = nullptr;
-    QAction* UMTeilerwald = nullptr;
-    QAction* UMmemory = nullptr;
-    QAction* UMtresor = nullptr;
-    QAction* UMTyp = nullptr;
-    QAction* UMeditor = nullptr;
-    QAction* UMprotokolle = nullptr;
-    QAction* UMTest = nullptr;
 
     QPlainTextEdit* hilfe = nullptr;
     QPushButton* btnEnde = nullptr;
@@ -45,7 +36,7 @@ public slots:
     void btnEnde_Click();
 
 private:
-    QAction* addTopic(const QString& objectName, const QString& text, const QString& file);
+    void addTopic(const QString& objectName, const QString& text, const QString& file);
 
     Shared& m_shared;
 };

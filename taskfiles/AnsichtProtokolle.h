@@ -12,7 +12,9 @@ class QPushButton;
 class Shared;
 
 // "Protokollansicht": the records of one protocol file as a table of ten
-// rows, printed on request; opened over the main menu.
+// rows, printed on request; opened over the main menu. A file of more than
+// ten records is shown ten at a time: the line under the table says which
+// records of how many are shown, and the buttons beside it page on.
 class AnsichtProtokolle : public QWidget {
     Q_OBJECT
 public:
@@ -22,12 +24,25 @@ public:
 
     // The records shown (what "drucken" prints).
     const QList<ProtokollSatz>& gezeigt() const { return m_gezeigt; }
+    // The index (from 0) of the first record shown, and the whole records
+    // the file held when it was read last.
+    qint64 ersterGezeigt() const { return m_erster; }
+    qint64 anzahlSaetze() const { return m_anzahl; }
 
 private:
     void baueFenster();
     void CmdProtOeffnen_Click();
     void CmdDrucken_Click();
+    void CmdKlassenuebersicht_Click();
+    void CmdKlassenordner_Click();
+    void zeigeKlassenordner();
     void zeige(const QList<ProtokollSatz>& saetze);
+    // Reads the file's records from the one at index erster (the last page
+    // when the file has become shorter) and shows them; false, after a
+    // message, when the file cannot be read.
+    bool zeigeAb(const QString& datei, qint64 erster);
+    void blaettere(qint64 erster);
+    void zeigeBereich();
 
     Shared& m_shared;
     QLabel* LblDateiName = nullptr;
@@ -42,7 +57,18 @@ private:
     QPushButton* CmdProtOeffnen = nullptr;
     QPushButton* CmdDrucken = nullptr;
     QPushButton* CmdEnde = nullptr;
+    QLabel* LblDatensaetze = nullptr;
+    QPushButton* CmdAnfang = nullptr;
+    QPushButton* CmdZurueck = nullptr;
+    QPushButton* CmdWeiter = nullptr;
+    QPushButton* CmdSchluss = nullptr;
+    QPushButton* CmdKlassenuebersicht = nullptr;
+    QPushButton* CmdKlassenordner = nullptr;
+    QLabel* LblKlassenordner = nullptr;
 
     QList<ProtokollSatz> m_gezeigt;
-    QString m_letzteDatei;
+    QString m_letzteDatei;   // the file opened last: its records are shown
+    qint64 m_erster = 0;
+    qint64 m_anzahl = 0;
+    bool m_endeGemeldet = false;   // a torn end of this file has been reported
 };

@@ -9,6 +9,7 @@
 #include "Shared.h"
 #include "Ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -276,7 +277,14 @@ void ArbeitsProtokoll::schliessePanel()
 bool ArbeitsProtokoll::haengeAn(const QString& datei)
 {
     QString fehler;
-    if (!Protokolldatei::haengeAn(datei, m_daten.satz(m_shared.anzAufgaben), &fehler)) {
+    // While another computer saves into the same file, the window stays
+    // painted; a click waits until this save is done.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gespeichert = Protokolldatei::haengeAn(datei, m_daten.satz(m_shared.anzAufgaben), &fehler,
+                                                      SatzDatei::sperrWartezeitMs,
+                                                      ShareLock::keepWindowsPainted());
+    QApplication::restoreOverrideCursor();
+    if (!gespeichert) {
         // The run's record is still here: the teacher can try again.
         m_shared.platform().messageBox(this, fehler + QStringLiteral(" Das Protokoll ist noch nicht gespeichert."),
                                        titelAchtung, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -290,9 +298,10 @@ bool ArbeitsProtokoll::darfGehen()
 {
     if (m_gespeichert)
         return true;
+    // Cancel is the default: a stray Enter must not throw the run's protocol away
     const MsgAnswer a = m_shared.platform().messageBox(
         this, QStringLiteral("Das Protokoll wird nicht gespeichert. Die Protokolldaten gehen verloren."),
-        titelAchtung, MsgButtons::OkCancel, MsgIcon::Stop);
+        titelAchtung, MsgButtons::OkCancel, MsgIcon::Stop, MsgAnswer::Cancel);
     return a == MsgAnswer::Ok;
 }
 

@@ -11,6 +11,7 @@
 #include "Shared.h"
 #include "Ui.h"
 #include "Aufgabenzeilen.h"
+#include "Windows1252Validator.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ const QString filterAufgaben = QStringLiteral("Aufgabendateien (*.afg)");
 
 Aufgabeneditor::Aufgabeneditor(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("editor"), parent)
+    , m_codepage(new Windows1252Validator(this))
 {
     for (int i = 0; i < editorZeilen; ++i)
         m_kommentarListe << QString();
@@ -67,6 +69,7 @@ void Aufgabeneditor::baueFenster()
     TBkommentar->setObjectName(QStringLiteral("TBkommentar"));
     TBkommentar->setGeometry(twRect(240, 5010, 6480, 375));
     TBkommentar->setMaxLength(AufgabenSatz::kommentarBreite);
+    TBkommentar->setValidator(m_codepage);
     TBkommentar->setFont(msSansSerif(9.75, false));
     lesbarGesperrt(TBkommentar);
     connect(TBkommentar, &QLineEdit::returnPressed, this, &Aufgabeneditor::TBkommentar_Enter);
@@ -109,14 +112,17 @@ void Aufgabeneditor::baueZeile(int i)
     m_nummern[i] = nummer;
     connect(nummer, &KlickLabel::clicked, this, [this, i] { waehleZeile(i); });
 
-    TBersteZahl[i] = macheZahlfeld(this, QStringLiteral("TBersteZahl"), i, 3, twRect(links + 540, oben, 540, zeilenHoehe));
+    // Every box takes as many characters as its field in the file holds, so
+    // that nothing typed is cut off on saving without a word.
+    constexpr int zahl = AufgabenSatz::zahlBreite;
+    TBersteZahl[i] = macheZahlfeld(this, QStringLiteral("TBersteZahl"), i, zahl, twRect(links + 540, oben, 540, zeilenHoehe));
     TBoperator[i] = macheZahlfeld(this, QStringLiteral("TBoperator"), i, 1, twRect(links + 1140, oben, 330, zeilenHoehe));
-    TBzweiteZahl[i] = macheZahlfeld(this, QStringLiteral("TBzweiteZahl"), i, 3, twRect(links + 1530, oben, 540, zeilenHoehe));
+    TBzweiteZahl[i] = macheZahlfeld(this, QStringLiteral("TBzweiteZahl"), i, zahl, twRect(links + 1530, oben, 540, zeilenHoehe));
     gleich[i] = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), QStringLiteral("="),
                           twRect(links + 2100, oben, 270, zeilenHoehe));
     gleich[i]->setAlignment(Qt::AlignCenter);
     gleich[i]->setFont(msSansSerif(9.75, true));
-    TBlsg[i] = macheZahlfeld(this, QStringLiteral("TBlsg"), i, 0, twRect(links + 2400, oben, 660, zeilenHoehe));
+    TBlsg[i] = macheZahlfeld(this, QStringLiteral("TBlsg"), i, zahl, twRect(links + 2400, oben, 660, zeilenHoehe));
 
     const QString aufgabe = QStringLiteral("Aufgabe %1: ").arg(i + 1);
     nummer->setAccessibleName(QStringLiteral("Aufgabe %1").arg(i + 1));
@@ -128,8 +134,10 @@ void Aufgabeneditor::baueZeile(int i)
     connect(TBoperator[i], &QLineEdit::returnPressed, this, [this, i] { TBoperator_Enter(i); });
     connect(TBzweiteZahl[i], &QLineEdit::returnPressed, this, [this, i] { TBlsg[i]->setFocus(); });
     connect(TBlsg[i], &QLineEdit::returnPressed, this, [this] { TBkommentar->setFocus(); });
-    for (QLineEdit* e : {TBersteZahl[i], TBoperator[i], TBzweiteZahl[i], TBlsg[i]})
+    for (QLineEdit* e : {TBersteZahl[i], TBoperator[i], TBzweiteZahl[i], TBlsg[i]}) {
+        e->setValidator(m_codepage);
         e->installEventFilter(this);
+    }
 }
 
 bool Aufgabeneditor::eventFilter(QObject* watched, QEvent* event)
@@ -234,6 +242,10 @@ void Aufgabeneditor::cmdBearbeiten_Click()
 
 void Aufgabeneditor::cmdSpeichern_Click()
 {
+    // What the help-text box shows is saved, Enter or not: it belongs to the
+    // row whose number is red.
+    if (!TBkommentar->isReadOnly())
+        m_kommentarListe[m_kommentarZeile] = TBkommentar->text();
     const QList<AufgabenSatz> aufgaben = sammleAufgaben(zeilen());
     shared().anzAufgaben = qint16(aufgaben.size());
     if (aufgaben.isEmpty()) {
@@ -280,6 +292,7 @@ void Aufgabeneditor::TBoperator_Enter(int i)
 void Aufgabeneditor::TBkommentar_Enter()
 {
     m_kommentarListe[m_aktuelleZeile] = TBkommentar->text();
+    m_kommentarZeile = m_aktuelleZeile;   // the text shown is now this row's
     if (m_aktuelleZeile == editorZeilen - 1)
         return;
     const int naechste = m_aktuelleZeile + 1;
@@ -313,6 +326,7 @@ void Aufgabeneditor::leereZeilen()
 void Aufgabeneditor::waehleZeile(int i)
 {
     m_aktuelleZeile = i;
+    m_kommentarZeile = i;
     faerbeNummern(m_nummern, i);
     TBkommentar->setText(m_kommentarListe[i]);
 }

@@ -10,6 +10,7 @@ class KlickLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QValidator;
 class Shared;
 
 // "Aufgabeneditor": teachers and parents write up to twenty multiplication
@@ -67,8 +68,10 @@ private:
     QPushButton* cmdHilfe = nullptr;
     QPushButton* CmdBeenden = nullptr;
 
+    QValidator* m_codepage;   // every box takes only what the file's code page holds
     EditorZustand m_zustand = EditorZustand::Leer;
     int m_aktuelleZeile = 0;
+    int m_kommentarZeile = 0;   // the row whose help text TBkommentar shows (its number is red)
     QStringList m_kommentarListe;
     QString m_letzteDatei;   // opened or saved last; the dialogs offer it again
 };

@@ -12,9 +12,10 @@ std::optional<Inhalt> lese(const QString& path, qint64 maxSaetze, QString* fehle
     return Inhalt{SatzDatei::zerlege<ProtokollSatz>(roh->saetze), roh->anzahl, roh->restBytes};
 }
 
-bool haengeAn(const QString& path, const ProtokollSatz& satz, QString* fehler, int wartezeitMs)
+bool haengeAn(const QString& path, const ProtokollSatz& satz, QString* fehler, int wartezeitMs,
+              const ShareLock::Pause& pause)
 {
-    return SatzDatei::haengeAn(path, satz.bytes(), fehler, wartezeitMs);
+    return SatzDatei::haengeAn(path, satz.bytes(), fehler, wartezeitMs, pause);
 }
 
 QString speicherName(const QString& chosen)

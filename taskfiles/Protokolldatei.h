@@ -23,7 +23,7 @@ std::optional<Inhalt> lese(const QString& path, qint64 maxSaetze, QString* fehle
 
 // Appends the record under the file's lock (see SatzDatei::haengeAn).
 bool haengeAn(const QString& path, const ProtokollSatz& satz, QString* fehler = nullptr,
-              int wartezeitMs = SatzDatei::sperrWartezeitMs);
+              int wartezeitMs = SatzDatei::sperrWartezeitMs, const ShareLock::Pause& pause = ShareLock::Pause());
 
 // The file name under which the save dialog's answer is stored.
 QString speicherName(const QString& chosen);

@@ -2,6 +2,8 @@
 
 #include "TypedNumbers.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace RechenRegeln {
@@ -42,6 +44,24 @@ double rohwert(const AufgabenSatz& a, FehlendesFeld f, bool mal)
     return 0;
 }
 
+// A number as a teacher writes one: an optional sign, digits with at most
+// one full stop, blanks around it. Anything else ("abc", "1a", "2,5") would
+// be read as its leading number or as 0 and then scored.
+bool istZahl(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+) *$"));
+    return zahl.match(text).hasMatch();
+}
+
+// The first of the task's numbers that is not empty and no number; "" when there is none.
+QString ersteUnzahl(const AufgabenSatz& a)
+{
+    for (const QString* feld : {&a.ersteZahl, &a.zweiteZahl, &a.loesung})
+        if (!feld->isEmpty() && !istZahl(*feld))
+            return *feld;
+    return QString();
+}
+
 FehlendesFeld fehlendes(const AufgabenSatz& a)
 {
     if (a.ersteZahl.isEmpty())
@@ -66,6 +86,8 @@ QString grundGegen(const AufgabenSatz& a)
         return QStringLiteral("Das Rechenzeichen fehlt.");
     if (a.rechenzeichen != QLatin1String("*") && a.rechenzeichen != QLatin1String(":"))
         return QStringLiteral("„%1“ ist kein Rechenzeichen (nur * und : sind erlaubt).").arg(a.rechenzeichen);
+    if (const QString unzahl = ersteUnzahl(a); !unzahl.isEmpty())
+        return QStringLiteral("„%1“ ist keine Zahl.").arg(unzahl);
     const double wert = rohwert(a, fehlendes(a), a.rechenzeichen == QLatin1String("*"));
     if (std::isnan(wert))
         return QStringLiteral("Hier müsste durch 0 geteilt werden.");

@@ -24,8 +24,8 @@ struct Aufgabenstellung {
 namespace RechenRegeln {
 
 // Why the task cannot be asked ("" when it can): not exactly one of the
-// three numbers empty, an operator other than "*" and ":", a division by
-// zero, or a value outside the 16-bit range.
+// three numbers empty, an operator other than "*" and ":", a number that is
+// none ("abc", "1a"), a division by zero, or a value outside the 16-bit range.
 QString grundGegen(const AufgabenSatz& a);
 
 // The missing number and its value (the division or product rounded to the

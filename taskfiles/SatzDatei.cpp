@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QRegularExpression>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSatzDatei, "tumal.recordfile")
@@ -26,29 +32,140 @@ void setze(QString* fehler, const QString& text)
         *fehler = text;
 }
 
-QString nichtGespeichert(const QString& path)
+// Why a save failed, in a sentence for the teacher; empty when errno names
+// nothing that the teacher can act on.
+QString grund(int err)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.").arg(anzeigeName(path));
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("Auf dem Laufwerk ist kein Platz mehr frei.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Sie haben keine Berechtigung, in diesem Ordner zu speichern.");
+    case EROFS:
+        return QStringLiteral("Der Ordner ist schreibgeschützt.");
+    case ENOENT:
+    case ENOTDIR:
+    case ENOTCONN:
+    case ENODEV:
+    case ENXIO:
+    case ESTALE:
+    case EIO:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNABORTED:
+    case ECONNRESET:
+        return QStringLiteral("Der Ordner ist nicht (mehr) erreichbar, zum Beispiel weil die Verbindung "
+                              "zum Server unterbrochen ist.");
+    default:
+        return QString();
+    }
 }
 
-// Writes all of data at the file's current position; false on a short write.
-bool schreibeGanz(QFileDevice& f, const QByteArray& data)
+QString nichtGespeichert(const QString& path, int err)
+{
+    QString text = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.").arg(anzeigeName(path));
+    const QString warum = grund(err);
+    if (!warum.isEmpty())
+        text += QLatin1Char(' ') + warum;
+    return text;
+}
+
+bool scheitert(QString* fehler, const QString& path, int err, const char* was)
+{
+    qCWarning(lcSatzDatei).noquote() << was << path << "-" << QString::fromLocal8Bit(std::strerror(err));
+    setze(fehler, nichtGespeichert(path, err));
+    return false;
+}
+
+// Writes all of data at offset; false (errno set) on a failed or short write.
+bool schreibeGanz(int fd, qint64 offset, const QByteArray& data)
 {
     qsizetype geschrieben = 0;
     while (geschrieben < data.size()) {
-        const qint64 n = f.write(data.constData() + geschrieben, data.size() - geschrieben);
-        if (n <= 0)
+        errno = 0;
+        const ssize_t n = ::pwrite(fd, data.constData() + geschrieben, size_t(data.size() - geschrieben),
+                                   off_t(offset + geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (errno == 0)
+                errno = ENOSPC;
             return false;
+        }
         geschrieben += n;
     }
     return true;
+}
+
+// Renames the finished temporary file over the old one; 0 or the errno. A
+// Samba share refuses for a moment while another computer reads the old
+// file ("File exists"): tried again for up to two seconds.
+int ersetzeDurch(const QByteArray& neu, const QByteArray& ziel)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (::rename(neu.constData(), ziel.constData()) == 0)
+            return 0;
+        const int err = errno;
+        if ((err != EEXIST && err != EBUSY && err != EACCES && err != EPERM) || t.elapsed() > 2000)
+            return err;
+        ::usleep(10000);
+    }
+}
+
+// A replacement of the file is under way: its temporary file is there.
+bool wirdErsetzt(const QFileInfo& info)
+{
+    const QStringList reste = info.dir().entryList({info.fileName() + QStringLiteral(".??????")},
+                                                   QDir::Files | QDir::Hidden);
+    return !reste.isEmpty();
+}
+
+// A save killed between writing and renaming leaves its temporary file
+// ("t.afg.MtLJxd"). Those of task and protocol files go once they are older
+// than a minute: a younger one may belong to a save that runs just now,
+// also on another computer.
+void entferneAlteSchreibreste(const QDir& ordner)
+{
+    static const QRegularExpression rest(QStringLiteral("^.+\\.(afg|pkl)\\.[A-Za-z0-9]{6}$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList kandidaten = ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& f : kandidaten) {
+        // Kept while the file it was to replace is missing: on a share a
+        // save killed between removing the old file and renaming the new one
+        // leaves the new one only here.
+        const QString ziel = f.filePath().left(f.filePath().size() - 7);
+        if (rest.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < grenze && QFileInfo::exists(ziel)
+            && !QFile::remove(f.filePath()))
+            qCWarning(lcSatzDatei) << "cannot remove the leftover" << f.filePath();
+    }
 }
 
 } // namespace
 
 std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze, QString* fehler)
 {
-    const QFileInfo info(path);
+    QFileInfo info(path);
+    // On a Samba share a replacement is a removal and a rename (the
+    // client's way when the server will not rename over a file): for that
+    // moment only the temporary file is there, and the other computers'
+    // clients may take the file for missing for up to a second after.
+    // Wait for the new file then.
+    QElapsedTimer warten;
+    warten.start();
+    const bool aufNetz = !info.exists() && ShareLock::onNetworkShare(QFile::encodeName(info.absolutePath()));
+    while (!info.exists() && !info.isSymLink() && (aufNetz || wirdErsetzt(info)) && warten.elapsed() < 2000) {
+        ::usleep(10000);
+        info.refresh();
+    }
     if (info.isDir()) {
         setze(fehler, QStringLiteral("„%1“ ist ein Ordner und keine Datei.").arg(anzeigeName(path)));
         return std::nullopt;
@@ -57,14 +174,22 @@ std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze
         setze(fehler, QStringLiteral("Die Datei „%1“ gibt es nicht (mehr).").arg(anzeigeName(path)));
         return std::nullopt;
     }
-    QFile f(path);
+    QFile f(info.filePath());
     const QString unlesbar = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(anzeigeName(path));
-    if (!f.open(QIODevice::ReadOnly)) {
+    // The same moment seen from the other side: the file went between the
+    // look and the opening, or the share refuses while it is renamed.
+    const bool aufNetzOeffnen = ShareLock::onNetworkShare(QFile::encodeName(info.absolutePath()));
+    bool offen = f.open(QIODevice::ReadOnly);
+    while (!offen && aufNetzOeffnen && warten.elapsed() < 2000) {
+        ::usleep(10000);
+        offen = f.open(QIODevice::ReadOnly);
+    }
+    if (!offen) {
         qCWarning(lcSatzDatei) << "cannot read" << path << f.errorString();
         setze(fehler, unlesbar);
         return std::nullopt;
     }
-    const qint64 groesse = f.size();
+    const qint64 groesse = ShareLock::sizeNow(f.handle());
     Inhalt inhalt;
     inhalt.anzahl = groesse / satzLaenge;
     inhalt.restBytes = groesse % satzLaenge;
@@ -87,73 +212,86 @@ std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze
 
 bool ersetze(const QString& path, const QByteArray& bytes, QString* fehler)
 {
-    if (QFileInfo(path).isDir()) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
         setze(fehler, QStringLiteral("„%1“ ist ein Ordner und keine Datei.").arg(anzeigeName(path)));
         return false;
     }
-    // Written to a temporary file beside the old one that replaces it only
-    // when it is complete. Unbuffered, so that a short write shows in the
-    // count: a buffered QSaveFile would commit the torn file.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qCWarning(lcSatzDatei) << "cannot write" << path << out.errorString();
-        setze(fehler, nichtGespeichert(path));
-        return false;
-    }
-    if (!schreibeGanz(out, bytes)) {
-        qCWarning(lcSatzDatei) << "cannot write" << path << out.errorString();
-        out.cancelWriting();
-        setze(fehler, nichtGespeichert(path));
-        return false;
-    }
-    if (!out.commit()) {
-        qCWarning(lcSatzDatei) << "cannot write" << path << out.errorString();
-        setze(fehler, nichtGespeichert(path));
-        return false;
+    entferneAlteSchreibreste(info.absoluteDir());
+    // Written to a temporary file beside the old one ("t.afg.MtLJxd") that
+    // replaces it only when it is complete, so that a reader, also on
+    // another computer, gets the old file or the new one, never a mix.
+    QByteArray vorlage = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkostemp(vorlage.data(), O_CLOEXEC);
+    if (fd < 0)
+        return scheitert(fehler, path, errno, "cannot create a temporary file for");
+    struct stat alt {};
+    const mode_t modus = ::stat(QFile::encodeName(path).constData(), &alt) == 0 ? (alt.st_mode & 07777) : 0644;
+    int err = 0;
+    if (::fchmod(fd, modus) != 0 && errno != EPERM)
+        err = errno;
+    if (err == 0 && !schreibeGanz(fd, 0, bytes))
+        err = errno ? errno : EIO;
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0)
+        err = ersetzeDurch(vorlage, QFile::encodeName(path));
+    if (err != 0) {
+        ::unlink(vorlage.constData());
+        return scheitert(fehler, path, err, "cannot write");
     }
     return true;
 }
 
-bool haengeAn(const QString& path, const QByteArray& satz, QString* fehler, int wartezeitMs)
+bool haengeAn(const QString& path, const QByteArray& satz, QString* fehler, int wartezeitMs,
+              const ShareLock::Pause& pause)
 {
-    const int satzLaenge = int(satz.size());
+    const qint64 satzLaenge = satz.size();
     if (QFileInfo(path).isDir()) {
         setze(fehler, QStringLiteral("„%1“ ist ein Ordner und keine Datei.").arg(anzeigeName(path)));
         return false;
     }
-    QLockFile sperre(path + QStringLiteral(".lock"));
-    // A lock left behind by a program that crashed on another computer cannot
-    // be checked by its process number; it counts as stale after a minute.
-    sperre.setStaleLockTime(60000);
-    if (!sperre.tryLock(wartezeitMs)) {
-        qCWarning(lcSatzDatei) << "cannot lock" << path << int(sperre.error());
-        if (sperre.error() == QLockFile::LockFailedError)
-            setze(fehler, QStringLiteral("Die Protokolldatei „%1“ wird gerade an einem anderen Computer "
-                                         "benutzt. Bitte versuchen Sie es gleich noch einmal.")
-                              .arg(anzeigeName(path)));
-        else
-            setze(fehler, nichtGespeichert(path));
+    ShareLock sperre(path + QStringLiteral(".lock"));
+    switch (sperre.lock(wartezeitMs, pause)) {
+    case ShareLock::Result::Locked:
+        break;
+    case ShareLock::Result::Busy:
+        qCWarning(lcSatzDatei) << "cannot lock" << path << "- in use";
+        setze(fehler, QStringLiteral("Die Protokolldatei „%1“ wird gerade von einem anderen Programm "
+                                     "benutzt. Bitte versuchen Sie es gleich noch einmal.")
+                          .arg(anzeigeName(path)));
         return false;
+    case ShareLock::Result::Failed:
+        return scheitert(fehler, path, sperre.error(), "cannot lock");
     }
 
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        qCWarning(lcSatzDatei) << "cannot write" << path << f.errorString();
-        setze(fehler, nichtGespeichert(path));
-        return false;
-    }
-    const qint64 ende = (f.size() / satzLaenge) * satzLaenge;
-    if (!f.seek(ende) || !schreibeGanz(f, satz)) {
-        qCWarning(lcSatzDatei) << "cannot write" << path << f.errorString();
-        setze(fehler, nichtGespeichert(path));
-        return false;
-    }
-    // On disk before the lock goes: the next program reads the length.
-    if (::fsync(f.handle()) != 0) {
-        qCWarning(lcSatzDatei) << "cannot sync" << path;
-        setze(fehler, nichtGespeichert(path));
-        return false;
-    }
+    // A share's client may still take a file that another computer created
+    // a moment ago for missing ("No such file"): tried again for a moment.
+    int fd = -1;
+    QElapsedTimer oeffnen;
+    oeffnen.start();
+    while ((fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) < 0
+           && (errno == ENOENT || errno == EIO || errno == EBUSY) && oeffnen.elapsed() < 1000
+           && QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        ::usleep(10000);
+    if (fd < 0)
+        return scheitert(fehler, path, errno, "cannot open");
+    int err = 0;
+    const qint64 groesse = ShareLock::sizeNow(fd);
+    if (groesse < 0)
+        err = errno;
+    // Behind the last whole record; on disk before the lock goes, because
+    // the next program reads the length.
+    if (err == 0 && !schreibeGanz(fd, (groesse / satzLaenge) * satzLaenge, satz))
+        err = errno ? errno : EIO;
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err != 0)
+        return scheitert(fehler, path, err, "cannot write");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShareLock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -8,7 +10,9 @@
 
 // Files of fixed-length records without a header, as the task files and the
 // protocol files are. Every function that fails says why in a German
-// sentence that names the file (without its folder), for a message box.
+// sentence that names the file (without its folder) and, where the system
+// tells, the reason (no space left, no permission, read-only, the folder
+// gone), for a message box.
 namespace SatzDatei {
 
 struct Inhalt {
@@ -33,18 +37,24 @@ QList<Satz> zerlege(const QByteArray& bytes)
 }
 
 // Replaces the file by one holding bytes, atomically: on any failure (a full
-// disk, a folder without write access) the old file stays as it was.
+// disk, a folder without write access, a share that is gone) the old file
+// stays as it was, and a reader (also on another computer that shares the
+// folder) gets the old file or the new one, never a mix. Temporary files
+// that killed saves left beside task and protocol files go once they are a
+// minute old.
 bool ersetze(const QString& path, const QByteArray& bytes, QString* fehler);
 
-// Appends one record under a lock beside the file (path + ".lock"), so that
-// programs on several computers that share the folder never tear or lose a
-// record. The file is created when missing. The record goes behind the last
-// whole record: the torn end of an earlier failed write, which no reader takes
-// for a record, is overwritten; whole records are never touched.
-// How long haengeAn waits for another program's lock.
+// Appends one record under a lock beside the file (path + ".lock", see
+// ShareLock), so that programs on several computers that share the folder
+// never tear, lose or double a record. The file is created when missing.
+// The record goes behind the last whole record: the torn end of an earlier
+// failed write, which no reader takes for a record, is overwritten; whole
+// records are never touched. While another program holds the lock, pause
+// is called (by default the thread sleeps) for at most wartezeitMs; a lock
+// that no living program holds is taken over after a few seconds at most.
 constexpr int sperrWartezeitMs = 10000;
 bool haengeAn(const QString& path, const QByteArray& satz, QString* fehler,
-              int wartezeitMs = sperrWartezeitMs);
+              int wartezeitMs = sperrWartezeitMs, const ShareLock::Pause& pause = ShareLock::Pause());
 
 // The name a save dialog's answer is stored under: the file's own name in
 // lower case (the folder as chosen), with the extension (".afg", ".pkl")

@@ -52,11 +52,11 @@ QByteArray windows1252Feld(QStringView text, int breite)
 QString windows1252Text(QByteArrayView bytes)
 {
     const Tabelle& t = tabelle();
-    QString out;
-    out.reserve(bytes.size());
-    for (const char b : bytes) {
-        const char32_t c = t.zeichen[uchar(b)];
-        out.append(QStringView(QChar::fromUcs4(c)));
-    }
+    // Every character of the code page lies in the Basic Multilingual
+    // Plane: one UTF-16 unit per byte.
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = out.data();
+    for (const char b : bytes)
+        *ziel++ = QChar(char16_t(t.zeichen[uchar(b)]));
     return out;
 }

@@ -231,6 +231,7 @@ void rechnen::cmdOeffnen_Click()
 void rechnen::starteAufgabe()
 {
     const int k = m_lauf->aktuelleAufgabe();
+    m_falscheAntwort.clear();
     ::faerbeNummern(m_nummern, k);
     cmdHilfeAnfordern->setEnabled(m_lauf->hilfeMoeglich());
     oeffneAntwortfeld();
@@ -288,9 +289,11 @@ void rechnen::antwortEnter(QLineEdit* box)
     switch (antwort) {
     case Rechenlauf::Antwort::ErsterFehler:
         LblKommentar->setText(RechenRegeln::meldungErsterFehler());
+        markiereAntwort(box);
         return;
     case Rechenlauf::Antwort::ZweiterFehler:
         LblKommentar->setText(RechenRegeln::meldungZweiterFehler());
+        markiereAntwort(box);
         return;
     case Rechenlauf::Antwort::Geloest:
         box->setText(QString::number(erwartet));
@@ -314,8 +317,21 @@ void rechnen::cmdHilfeAnfordern_Click()
     if (!m_lauf || !m_lauf->hilfeMoeglich())
         return;
     LblKommentar->setText(m_lauf->hilfeAnfordern());
-    if (QLineEdit* e = antwortfeld())
-        e->setFocus();
+    if (QLineEdit* e = antwortfeld()) {
+        if (!m_falscheAntwort.isEmpty() && e->text() == m_falscheAntwort)
+            markiereAntwort(e);
+        else
+            e->setFocus();   // what the child has begun to type stays as it is
+    }
+}
+
+void rechnen::markiereAntwort(QLineEdit* box)
+{
+    // The wrong answer stays in view, selected, so that the next try
+    // replaces it instead of being appended to it.
+    m_falscheAntwort = box->text();
+    box->setFocus();
+    box->selectAll();
 }
 
 // --- the end of the run --------------------------------------------------------------
@@ -354,9 +370,10 @@ void rechnen::cmdEnde_Click()
     }
     Platform& p = shared().platform();
     if (m_lauf->zustand() == Rechenlauf::Zustand::Laeuft) {
+        // No is the default: a stray Enter must not throw the run away
         const MsgAnswer a = p.messageBox(
             this, QStringLiteral("Du hast noch nicht alle Aufgaben gerechnet. Möchtest du trotzdem aufhören?"),
-            titelAchtung, MsgButtons::YesNo, MsgIcon::Question);
+            titelAchtung, MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No);
         if (a == MsgAnswer::Yes)
             endGame();
         return;

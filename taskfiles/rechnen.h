@@ -50,6 +50,7 @@ private:
 
     void starteAufgabe();
     void oeffneAntwortfeld();
+    void markiereAntwort(QLineEdit* box);
     void beendeLauf();
     void zeigeProtokoll();
     QLineEdit* antwortfeld() const;
@@ -76,4 +77,5 @@ private:
     qint16 m_testModus = 0;
     qint16 m_protokollGezeigt = 0;
     std::unique_ptr<Rechenlauf> m_lauf;
+    QString m_falscheAntwort;   // the current task's last wrong answer, still in its box
 };

@@ -1,10 +1,6 @@
 #include "SheetPrinter.h"
 
-#include "Druckausgabe.h"
-
 namespace {
-const Druckausgabe::Bezeichnung blatt{QStringLiteral("Aufgabenblatt"),
-                                      QStringLiteral("das Aufgabenblatt")};
 constexpr qreal blattPunkt = 15;
 
 Druckdokument alsDokument(const QString& text)
@@ -14,6 +10,13 @@ Druckdokument alsDokument(const QString& text)
         dokument.zeile(zeile);
     return dokument;
 }
+}
+
+const Druckausgabe::Bezeichnung& SheetPrinter::blatt()
+{
+    static const Druckausgabe::Bezeichnung bezeichnung{QStringLiteral("Aufgabenblatt"),
+                                                       QStringLiteral("das Aufgabenblatt")};
+    return bezeichnung;
 }
 
 QFont SheetPrinter::druckSchrift()
@@ -45,25 +48,7 @@ int SheetPrinter::druckeText(QPrinter& printer, const QString& text)
     return Druckausgabe::druckeDokument(printer, alsDokument(text));
 }
 
-SheetPrinter::Ergebnis SheetPrinter::druckeBlatt(Platform& platform, QWidget* parent,
-                                                 const QString& text)
+Druckausgabe::Ergebnis SheetPrinter::druckeBlatt(Platform& platform, QWidget* parent, const QString& text)
 {
-    switch (Druckausgabe::drucke(platform, parent, alsDokument(text), blatt)) {
-    case Druckausgabe::Ergebnis::Gedruckt:
-        return Ergebnis::Gedruckt;
-    case Druckausgabe::Ergebnis::AlsPdfGespeichert:
-        return Ergebnis::AlsPdfGespeichert;
-    case Druckausgabe::Ergebnis::NichtGedruckt:
-        break;
-    }
-    return Ergebnis::NichtGedruckt;
+    return Druckausgabe::drucke(platform, parent, alsDokument(text), blatt());
 }
-
-QString SheetPrinter::keinDruckerText() { return Druckausgabe::keinDruckerText(blatt); }
-QString SheetPrinter::pdfFrageText() { return Druckausgabe::pdfFrageText(blatt); }
-QString SheetPrinter::keinDruckerFrage() { return Druckausgabe::keinDruckerFrage(blatt); }
-QString SheetPrinter::pdfOrdner() { return Druckausgabe::pdfOrdner(); }
-QString SheetPrinter::pdfDialogTitel() { return Druckausgabe::pdfDialogTitel(blatt); }
-QString SheetPrinter::pdfFilter() { return Druckausgabe::pdfFilter(); }
-QString SheetPrinter::pdfFehlerText() { return Druckausgabe::pdfFehlerText(); }
-QString SheetPrinter::pdfVorschlag() { return Druckausgabe::pdfVorschlag(blatt); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Druckausgabe.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -8,17 +10,15 @@ class Platform;
 class QPrinter;
 class QWidget;
 
-// Prints worksheet text as it stands: one printed line for every line of
-// the text, in a fixed-pitch printer font, from the first printable position
-// of the page, a new page whenever a page is full. No dialog, no header, no
-// page numbers.
+// Prints worksheet text as it stands, through the print service
+// (Druckausgabe): one printed line for every line of the text, in a
+// fixed-pitch printer font, from the first printable position of the page, a
+// new page whenever a page is full. No dialog, no header, no page numbers.
 class SheetPrinter {
 public:
-    enum class Ergebnis {
-        Gedruckt,           // sent to the default printer
-        AlsPdfGespeichert,  // no printer: saved as a PDF file instead
-        NichtGedruckt,      // no printer and no PDF (declined, cancelled or failed)
-    };
+    // What the print job and the no-printer messages call a worksheet
+    // ("Aufgabenblatt", "das Aufgabenblatt").
+    static const Druckausgabe::Bezeichnung& blatt();
 
     // "Courier New" at 15 pt (the application maps it to Liberation Mono).
     static QFont druckSchrift();
@@ -35,15 +35,5 @@ public:
     // The whole print action of the worksheet window: prints on the default
     // printer; when there is none or it cannot be opened, says so and offers
     // to save the sheet as a PDF file in a folder of the user's choice.
-    static Ergebnis druckeBlatt(Platform& platform, QWidget* parent, const QString& text);
-
-    // The texts of the no-printer path.
-    static QString keinDruckerText();
-    static QString pdfFrageText();
-    static QString keinDruckerFrage();   // both of the above, in one Yes/No box "Achtung!"
-    static QString pdfOrdner();          // where the save dialog starts
-    static QString pdfDialogTitel();
-    static QString pdfFilter();
-    static QString pdfFehlerText();
-    static QString pdfVorschlag();   // file name offered in the save dialog
+    static Druckausgabe::Ergebnis druckeBlatt(Platform& platform, QWidget* parent, const QString& text);
 };

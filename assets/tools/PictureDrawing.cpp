@@ -1,25 +1,11 @@
 #include "PictureDrawing.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QResource>
 #include <QtEndian>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace PictureDrawing {
-
-QImage draw(QSvgRenderer& drawing, const QSize& pixelSize)
-{
-    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSizeF s = drawing.defaultSize();
-    s.scale(QSizeF(pixelSize), Qt::KeepAspectRatio);
-    drawing.render(&p, QRectF((pixelSize.width() - s.width()) / 2, (pixelSize.height() - s.height()) / 2,
-                              s.width(), s.height()));
-    return image;
-}
 
 QString prerenderedPath(const QString& name, const QSize& pixelSize)
 {
@@ -71,10 +57,14 @@ QImage readPrerendered(const QString& path)
 
 QImage readImage(const QString& path, const char* format)
 {
-    QImageReader reader(path, format);
+    // opened here: a reader given a file that cannot be opened complains
+    // once for every read its format handler tries
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QImage(path) : image;
+    return reader.read();
 }
 
 } // namespace PictureDrawing

@@ -12,8 +12,13 @@ class QSvgRenderer;
 namespace PictureDrawing {
 
 // The drawing in a transparent image of pixelSize, its proportions kept,
-// centred in the box.
+// centred in the box. (In PictureDrawingSvg.cpp: the build tool and the
+// module tumal_svg have it, the program itself does not link Qt SVG.)
 QImage draw(QSvgRenderer& drawing, const QSize& pixelSize);
+
+// The pixel ratios, in percent, at which the pictures are drawn beforehand:
+// every window scale step of the program (shell/WindowScale).
+inline constexpr int prerenderedPercents[] = {100, 125, 150, 175, 200};
 
 // The resource path of the drawing rendered beforehand at pixelSize.
 QString prerenderedPath(const QString& name, const QSize& pixelSize);
@@ -27,9 +32,9 @@ QImage fromPixels(const QByteArray& data);
 QImage readPrerendered(const QString& path);
 
 // An image file in one of Qt's built-in formats ("png", "bmp"), read with
-// that reader: asking the image plugins which of them knows the data would
-// load every one of them. Only a file that is not in that format after all
-// goes through Qt's detection.
+// that reader only: asking the image plugins which of them knows the data
+// would load every one of them. A file that is missing or not in that format
+// gives a null image.
 QImage readImage(const QString& path, const char* format);
 
 } // namespace PictureDrawing

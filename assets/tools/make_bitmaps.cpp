@@ -76,8 +76,8 @@ int prerender(const QString& listPath, const QDir& svgFolder, const QDir& outFol
         QSvgRenderer drawing(svgFolder.filePath(f[0] + QStringLiteral(".svg")));
         if (!drawing.isValid())
             return fail(QStringLiteral("%1:%2: no drawing %3").arg(listPath).arg(lineNumber).arg(f[0]));
-        for (const int ratio : {1, 2}) {
-            const QSize pixels(width * ratio, height * ratio);
+        for (const int percent : PictureDrawing::prerenderedPercents) {
+            const QSize pixels = QSize(width, height) * (percent / 100.0);
             const QString out = outFolder.filePath(QStringLiteral("%1_%2x%3.argb").arg(f[0]).arg(pixels.width()).arg(pixels.height()));
             QFile file(out);
             if (!file.open(QIODevice::WriteOnly) || file.write(PictureDrawing::toPixels(PictureDrawing::draw(drawing, pixels))) < 0

@@ -82,5 +82,6 @@ void ProtokollRechner::btnDrucken_Click()
 {
     const QString heute = DeutschesDatum::langesDatum(m_shared.platform().now().date());
     Druckausgabe::drucke(m_shared.platform(), this, RechnerDruck::dokument(m_protokoll, heute),
-                         {QStringLiteral("Übungsprotokoll"), QStringLiteral("das Übungsprotokoll")});
+                         {QStringLiteral("Übungsprotokoll"), QStringLiteral("das Übungsprotokoll"),
+                          Druckausgabe::Anrede::Du});
 }

@@ -98,8 +98,17 @@ void RechnerRunde::ziffer(int i)
 {
     if (m_zustand != RechnerZustand::AufgabeOffen || i < 0 || i > 9)
         return;
-    m_eingabe += QChar(u'0' + i);
+    if (m_eingabe.size() < eingabeStellen)
+        m_eingabe += QChar(u'0' + i);
     m_okFrei = true;
+}
+
+bool RechnerRunde::rueckschritt()
+{
+    if (m_zustand != RechnerZustand::AufgabeOffen || m_eingabe.isEmpty())
+        return false;
+    m_eingabe.chop(1);
+    return true;
 }
 
 bool RechnerRunde::loesche()

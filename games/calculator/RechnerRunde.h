@@ -25,6 +25,8 @@ enum class RechnerZustand {
 class RechnerRunde {
 public:
     static constexpr int aufgabenJeRunde = 10;
+    // Digits the keypad takes: the largest answer of any task, 1000, has four.
+    static constexpr int eingabeStellen = 4;
 
     // punkte is the shared score, which the round keeps.
     explicit RechnerRunde(qint16& punkte);
@@ -63,9 +65,12 @@ public:
     void zurueckVomTresor();
 
     // --- the keypad ------------------------------------------------------------
+    // A digit; beyond eingabeStellen digits nothing more is taken.
     void ziffer(int i);
     // L: true if there was something to empty.
     bool loesche();
+    // Backspace: the last digit goes; true if there was one.
+    bool rueckschritt();
     Antwort pruefeAntwort();
     bool okFrei() const { return m_zustand == RechnerZustand::AufgabeOffen && m_okFrei; }
 

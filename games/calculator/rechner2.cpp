@@ -11,6 +11,7 @@
 #include "Ui.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,14 @@ constexpr double knopfX = 8160, knopfBreite = 1185;
 constexpr double kastenGroesse = 285;   // a result box
 constexpr double kastenAbstand = 315;
 constexpr double hilfeZeilenHoehe = 390;
+// A help row, left to right: first number, sign, second number, "=",
+// result. The boxes are wide enough for the largest numbers of any task
+// (1000 : 100, 10 * 100 = 1000) in their font.
+constexpr double hilfeLinks = 30;
+constexpr double zahlBreite = 540;       // TBzahl1, hilfeLsg: up to four digits
+constexpr double zeichenBreite = 225;    // Lop, Gleich
+constexpr double zweiteBreite = 450;     // TBzweiteZahl: up to 100
+constexpr double hilfeSchrift = 9;
 
 const QColor& fensterGrau = Colour::windowGrey;
 const QColor& kastenGrau = Colour::windowGrey;   // result boxes, labelLsg, the task's row in a row table
@@ -46,7 +55,6 @@ QFont timesNewRoman(double pt, bool bold = false)
 
 rechner2::rechner2(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("rechner2"), parent)
-    , m_shared(shared)
     , m_runde(shared.punkte)
 {
     baueFenster();
@@ -126,6 +134,13 @@ void rechner2::baueRechner()
     Label1 = feld("Label1", QStringLiteral("="), twRect(2520, zeileOben, 375, zeileHoehe));
     labelLsg = feld("labelLsg", QString(), twRect(2895, zeileOben, 975, zeileHoehe));
     setBackground(labelLsg, kastenGrau);
+    // The missing number takes the focus and the typed digits.
+    labelZahl1->setAccessibleName(QStringLiteral("Aufgabe: erste Zahl"));
+    labelLsg->setAccessibleName(QStringLiteral("Aufgabe: Ergebnis"));
+    for (QLabel* l : {labelZahl1, labelLsg}) {
+        l->setFocusPolicy(Qt::NoFocus);
+        l->installEventFilter(this);
+    }
     auto linie = [this](const char* name, const QRect& r) {
         auto* f = new QFrame(SSPanel2);
         f->setObjectName(QLatin1String(name));
@@ -162,6 +177,7 @@ void rechner2::baueRechner()
     btnNextAufg = makeButton(SSPanel2, QStringLiteral("btnNextAufg"), QStringLiteral("NÄCHSTE AUFGABE"),
                              twRect(tastenLinks, tastenOben + 4 * reiheAbstand + 30, 2 * spalteAbstand + tasteBreite, 480));
     btnNextAufg->setFont(msSansSerif(9.75, true));
+    btnNextAufg->installEventFilter(this);
     connect(btnNextAufg, &QPushButton::clicked, this, &rechner2::btnNextAufg_Click);
 }
 
@@ -225,7 +241,7 @@ void rechner2::baueHilfe()
         b->setObjectName(name);
         b->setGeometry(r);
         b->setAlignment(a);
-        b->setFont(msSansSerif(9.75, true));
+        b->setFont(msSansSerif(hilfeSchrift, true));
         b->setPalette(m_boxPalette);
         return b;
     };
@@ -239,11 +255,25 @@ void rechner2::baueHilfe()
         const double oben = 45 + hilfeZeilenHoehe * i + (i >= 5 ? 60 : 0);
         const double h = hilfeZeilenHoehe - 45;
         const size_t k = size_t(i);
-        TBzahl1[k] = box(arrayName(QStringLiteral("TBzahl1"), i), twRect(60, oben, 480, h), Qt::AlignCenter);
-        Lop[k] = zeichen(arrayName(QStringLiteral("Lop"), i), QStringLiteral("*"), twRect(540, oben - 30, 270, h + 30));
-        TBzweiteZahl[k] = box(arrayName(QStringLiteral("TBzweiteZahl"), i), twRect(810, oben, 420, h), Qt::AlignCenter);
-        Gleich[k] = zeichen(arrayName(QStringLiteral("Gleich"), i), QStringLiteral("="), twRect(1230, oben - 30, 270, h + 30));
-        hilfeLsg[k] = box(arrayName(QStringLiteral("hilfeLsg"), i), twRect(1500, oben, 480, h), Qt::AlignRight | Qt::AlignVCenter);
+        double x = hilfeLinks;
+        auto spalte = [&x](double breite) {
+            const double links = x;
+            x += breite;
+            return links;
+        };
+        TBzahl1[k] = box(arrayName(QStringLiteral("TBzahl1"), i), twRect(spalte(zahlBreite), oben, zahlBreite, h),
+                         Qt::AlignCenter);
+        Lop[k] = zeichen(arrayName(QStringLiteral("Lop"), i), QStringLiteral("*"),
+                         twRect(spalte(zeichenBreite), oben - 30, zeichenBreite, h + 30));
+        TBzweiteZahl[k] = box(arrayName(QStringLiteral("TBzweiteZahl"), i),
+                              twRect(spalte(zweiteBreite), oben, zweiteBreite, h), Qt::AlignCenter);
+        Gleich[k] = zeichen(arrayName(QStringLiteral("Gleich"), i), QStringLiteral("="),
+                            twRect(spalte(zeichenBreite), oben - 30, zeichenBreite, h + 30));
+        hilfeLsg[k] = box(arrayName(QStringLiteral("hilfeLsg"), i), twRect(spalte(zahlBreite), oben, zahlBreite, h),
+                          Qt::AlignRight | Qt::AlignVCenter);
+        // an entry takes as many digits as the largest answer has
+        TBzahl1[k]->setMaxLength(RechnerRunde::eingabeStellen);
+        hilfeLsg[k]->setMaxLength(RechnerRunde::eingabeStellen);
         const QString zeile = QStringLiteral("Hilfsaufgabe %1: ").arg(i + 1);
         TBzahl1[k]->setAccessibleName(zeile + QStringLiteral("erste Zahl"));
         TBzweiteZahl[k]->setAccessibleName(zeile + QStringLiteral("zweite Zahl"));
@@ -253,7 +283,8 @@ void rechner2::baueHilfe()
     }
     Trennlinie = new QFrame(contHilfsaufgaben);
     Trennlinie->setObjectName(QStringLiteral("Trennlinie"));
-    Trennlinie->setGeometry(QRect(tw(60), tw(45 + hilfeZeilenHoehe * 5 + 15), tw(1905), 2));
+    Trennlinie->setGeometry(QRect(tw(hilfeLinks), tw(45 + hilfeZeilenHoehe * 5 + 15),
+                                  tw(2 * zahlBreite + 2 * zeichenBreite + zweiteBreite), 2));
     setBackground(Trennlinie, Qt::black);
     Trennlinie->hide();
 }
@@ -304,7 +335,7 @@ void rechner2::baueFaktenKnoepfe()
 void rechner2::btnStart_Click()
 {
     askNameIfUnknown();
-    if (m_runde.start(m_shared.aufgabenTyp, m_shared.einmaleinsReihe, m_shared.platform()))
+    if (m_runde.start(shared().aufgabenTyp, shared().einmaleinsReihe, shared().platform()))
         zeigeCowboy(false);
     aktualisiere();
 }
@@ -312,9 +343,9 @@ void rechner2::btnStart_Click()
 void rechner2::btnUebung_Click()
 {
     askNameIfUnknown();
-    Platform& platform = m_shared.platform();
+    Platform& platform = shared().platform();
     const QList<RechenAufgabe> aufgaben = Uebungsaufgaben::runde(
-        m_shared.fakten().verlauf(m_shared.spielerName), platform.now(), [&platform] { return platform.random(); });
+        shared().fakten().verlauf(shared().spielerName), platform.now(), [&platform] { return platform.random(); });
     if (m_runde.startUebung(aufgaben, Uebungsaufgaben::titel))
         zeigeCowboy(false);
     aktualisiere();
@@ -323,21 +354,21 @@ void rechner2::btnUebung_Click()
 void rechner2::btnKarte_Click()
 {
     askNameIfUnknown();
-    m_shared.navigator().openOver(this, new Einmaleinskarte(m_shared, m_shared.spielerName));
+    shared().navigator().openOver(this, new Einmaleinskarte(shared(), shared().spielerName));
 }
 
 void rechner2::merkeFakt()
 {
     if (const std::optional<RechenAufgabe>& a = m_runde.aufgabe())
         if (const std::optional<EinmaleinsFakt> f = Uebungsaufgaben::fakt(*a))
-            m_shared.merkeFakt(*f, Uebungsaufgaben::ausgang(m_runde.letzteWertung()));
+            shared().merkeFakt(*f, Uebungsaufgaben::ausgang(m_runde.letzteWertung()));
 }
 
 void rechner2::btnNextAufg_Click()
 {
     info(QString());
     const bool zuEnde =
-        m_runde.naechsteAufgabe(m_shared.aufgabenTyp, m_shared.einmaleinsReihe, m_shared.platform());
+        m_runde.naechsteAufgabe(shared().aufgabenTyp, shared().einmaleinsReihe, shared().platform());
     aktualisiere();
     if (!zuEnde) {
         zeigeCowboy(false);
@@ -370,15 +401,15 @@ void rechner2::backFromSafe()
 void rechner2::endGame()
 {
     m_runde.neueRunde();
-    m_shared.aufgabenTyp.clear();
+    shared().aufgabenTyp.clear();
     GameWindow::endGame();
 }
 
 void rechner2::btnProtokoll_Click()
 {
-    const QString datum = DeutschesDatum::langesDatum(m_shared.platform().now().date());
-    const RechnerProtokoll& p = m_runde.fuelleProtokoll(m_shared.spielerName, datum);
-    m_shared.navigator().openOver(this, new ProtokollRechner(m_shared, p));
+    const QString datum = DeutschesDatum::langesDatum(shared().platform().now().date());
+    const RechnerProtokoll& p = m_runde.fuelleProtokoll(shared().spielerName, datum);
+    shared().navigator().openOver(this, new ProtokollRechner(shared(), p));
 }
 
 // --- the keypad ------------------------------------------------------------------
@@ -392,7 +423,7 @@ void rechner2::btnCalc_Click(int i)
 void rechner2::btnErase_Click()
 {
     if (!m_runde.loesche())
-        m_shared.platform().messageBox(this, QStringLiteral("Zuerst mußt du die Lösung eingeben!"),
+        shared().platform().messageBox(this, QStringLiteral("Zuerst mußt du die Lösung eingeben!"),
                                        QStringLiteral("Hallo Rechnerin, hallo Rechner!"), MsgButtons::Ok,
                                        MsgIcon::None);
     aktualisiere();
@@ -415,20 +446,93 @@ void rechner2::btnEingabe_Click()
         aktualisiere();
         contHilfsaufgaben->hide();
         Trennlinie->hide();
-        m_shared.soundDatei = QStringLiteral("Drgnet.wav");
-        m_shared.platform().messageBox(
+        shared().soundDatei = QStringLiteral("Drgnet.wav");
+        shared().platform().messageBox(
             this,
             QStringLiteral("Die Hilfsaufgabe hast du gelöst. Merke dir die Lösung der Hilfsaufgabe und gib sie "
                            "dann am Taschenrechner ein."),
             QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::None);
         break;
     case RechnerRunde::Antwort::Falsch:
-        m_shared.soundDatei = QStringLiteral("Drgnet.wav");
+        shared().soundDatei = QStringLiteral("Drgnet.wav");
         break;
     }
-    m_shared.spieleSound();
+    shared().spieleSound();
     zeigeHilfsaufgaben();
     aktualisiere();
+}
+
+// --- the keyboard ------------------------------------------------------------------
+
+bool rechner2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return GameWindow::eventFilter(watched, event);
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (watched == btnNextAufg) {
+        if (!enter)
+            return GameWindow::eventFilter(watched, event);
+        // a held Enter does not run through the next tasks
+        if (!taste->isAutoRepeat())
+            btnNextAufg->click();
+        return true;
+    }
+    if (watched == labelZahl1 || watched == labelLsg)
+        return tasteInAufgabenzeile(taste);
+    return GameWindow::eventFilter(watched, event);
+}
+
+bool rechner2::tasteInAufgabenzeile(const QKeyEvent* taste)
+{
+    const int k = taste->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        if (btnCalc[0]->isEnabled())
+            btnCalc_Click(k - Qt::Key_0);
+        return true;
+    }
+    switch (k) {
+    case Qt::Key_Backspace:
+        if (m_runde.rueckschritt())
+            aktualisiere();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // a held Enter answers once
+        if (!taste->isAutoRepeat() && btnEingabe->isEnabled())
+            btnEingabe_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QLabel* rechner2::eingabeFeld() const
+{
+    const std::optional<RechenAufgabe>& a = m_runde.aufgabe();
+    if (!a)
+        return nullptr;
+    return a->aufgabenForm == AufgabenForm::TypA ? labelZahl1 : labelLsg;
+}
+
+void rechner2::folgeMitDemFokus()
+{
+    // The focus goes where the child works next, once each time the round
+    // moves on, so that Space can never reach ENDE by chance.
+    const RechnerZustand z = m_runde.zustand();
+    if (m_fokusZustand == z)
+        return;
+    m_fokusZustand = z;
+    QWidget* ziel = nullptr;
+    switch (z) {
+    case RechnerZustand::WartetAufStart: ziel = btnStart; break;
+    case RechnerZustand::AufgabeOffen: ziel = eingabeFeld(); break;
+    case RechnerZustand::HilfeOffen: return;   // the help layout says where
+    case RechnerZustand::AufgabeFertig: ziel = btnNextAufg; break;
+    case RechnerZustand::RundeZuEnde: ziel = btnNocheinmal; break;
+    }
+    if (ziel && ziel->isEnabled())
+        ziel->setFocus();
 }
 
 // --- the help ----------------------------------------------------------------------
@@ -550,6 +654,7 @@ void rechner2::aktualisiere()
     zeigeErgebnisfelder();
     LabelAnzAufg->setText(m_runde.zaehler());
     labelPunkte->setText(m_runde.punkteText());
+    folgeMitDemFokus();
 }
 
 void rechner2::zeigeAufgabenzeile()
@@ -566,6 +671,8 @@ void rechner2::zeigeAufgabenzeile()
     setBackground(labelLsg, kastenGrau);
     LinieA->setVisible(typA);
     LinieB->setVisible(typB);
+    labelZahl1->setFocusPolicy(typA ? Qt::StrongFocus : Qt::NoFocus);
+    labelLsg->setFocusPolicy(typB ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void rechner2::zeigeErgebnisfelder()
@@ -591,5 +698,5 @@ void rechner2::info(const QString& text)
 
 void rechner2::sound(const QString& datei)
 {
-    m_shared.spieleSound(datei);
+    shared().spieleSound(datei);
 }

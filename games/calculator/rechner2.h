@@ -6,8 +6,10 @@
 
 #include <QPalette>
 #include <array>
+#include <optional>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +46,9 @@ public slots:
 
 protected:
     void endGame() override;
+    // The keyboard of the task row: digits, Backspace and Enter in the
+    // missing field; Enter on NÄCHSTE AUFGABE.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void baueFenster();
@@ -57,6 +62,9 @@ private:
 
     void zeigeHilfsaufgaben();
     void aktualisiere();
+    void folgeMitDemFokus();
+    QLabel* eingabeFeld() const;
+    bool tasteInAufgabenzeile(const QKeyEvent* taste);
     void zeigeAufgabenzeile();
     void zeigeErgebnisfelder();
     void zeigeCowboy(bool pfeift);
@@ -65,7 +73,6 @@ private:
     QLineEdit* hilfeBox(int zeile) const;
     void normaleBox(QLineEdit* box, bool eingabe, bool grau);
 
-    Shared& m_shared;
     RechnerRunde m_runde;
 
     // --- controls (found by their object names) --------------------------------
@@ -114,4 +121,6 @@ private:
     QPushButton* btnKarte = nullptr;
 
     QPalette m_boxPalette;
+    // The state the keyboard focus was last put in place for.
+    std::optional<RechnerZustand> m_fokusZustand;
 };

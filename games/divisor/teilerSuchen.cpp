@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -41,7 +42,29 @@ QRect feldRechteck(int i)
                   feldGroesse, feldGroesse);
 }
 
-const Druckausgabe::Bezeichnung protokollBezeichnung{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")};
+// A caption that does not fit beside its icon on one line is broken into two
+// at the blank nearest its middle, as a command button's caption wraps; the
+// screen reader still reads it as one line.
+void umbrechenWennZuBreit(QPushButton* b)
+{
+    const QString text = b->text();
+    const int frei = b->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    const int noetig = b->iconSize().width() + 4 + b->fontMetrics().horizontalAdvance(text);
+    if (noetig <= frei)
+        return;
+    const qsizetype mitte = text.size() / 2;
+    qsizetype blank = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u' ' && (blank < 0 || qAbs(i - mitte) < qAbs(blank - mitte)))
+            blank = i;
+    if (blank < 0)
+        return;
+    b->setAccessibleName(text);
+    b->setText(text.left(blank) + u'\n' + text.mid(blank + 1));
+}
+
+const Druckausgabe::Bezeichnung protokollBezeichnung{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
+                                                     Druckausgabe::Anrede::Du};
 
 } // namespace
 
@@ -69,6 +92,7 @@ teilerSuchen::teilerSuchen(Shared& shared, QWidget* parent)
     useSoundButton(btnSound, QStringLiteral("elefant_sound"), QStringLiteral("elefant_sound_aus"));
     useHelpButton(btnHilfe);
     useEndButton(btnEnde);
+    usePlayerDisplay(LabelSpielerName, QStringLiteral("Hier übt "));
 
     // The load step.
     loadStep();
@@ -127,6 +151,8 @@ void teilerSuchen::baueSpielfeld()
     btnFindeNichtsMehr->setIcon(pictureIcon(QStringLiteral("teiler_aufgeben"), QSize(16, 16)));
     btnFindeNichtsMehr->setIconSize(QSize(16, 16));
     btnFindeNichtsMehr->setFont(msSansSerif(7.5, false));
+    umbrechenWennZuBreit(btnFertig);
+    umbrechenWennZuBreit(btnFindeNichtsMehr);
     connect(btnFindeNichtsMehr, &QPushButton::clicked, this, &teilerSuchen::btnFindeNichtsMehr_Click);
     btnPrimzahl = makePictureButton(Picture1, QStringLiteral("btnPrimzahl"), QStringLiteral("P"),
                                     QStringLiteral("teiler_primzahl"), twRect(3000, 5040, 615, 975));
@@ -264,9 +290,20 @@ void teilerSuchen::baueProtokoll()
     L_protokollName = text(QStringLiteral("L_protokollName"), QString(), twRect(1440, 240, 3000, 315), false);
     text(QStringLiteral("Label3"), QStringLiteral("Datum:"), twRect(4680, 240, 780, 315), true);
     L_protokollDatum = text(QStringLiteral("L_protokollDatum"), QString(), twRect(5520, 240, 2000, 315), false);
-    text(QStringLiteral("Label4"), QStringLiteral("Teiler von:"), twRect(600, 960, 840, 315), true);
-    text(QStringLiteral("Label5"), QStringLiteral("gefundene Teiler:"), twRect(1440, 960, 3100, 315), true);
-    text(QStringLiteral("Label6"), QStringLiteral("nicht gefundene Teiler:"), twRect(4680, 960, 2900, 315), true);
+    // The column heads stand on one line at the foot of their box; a head
+    // wider than its column ("Teiler von:") wraps upwards instead of running
+    // into the next one.
+    const std::pair<const char*, QString> koepfe[] = {
+        {"Label4", QStringLiteral("Teiler von:")},
+        {"Label5", QStringLiteral("gefundene Teiler:")},
+        {"Label6", QStringLiteral("nicht gefundene Teiler:")},
+    };
+    const QRect kopfFelder[] = {twRect(600, 900, 780, 435), twRect(1440, 900, 3100, 435), twRect(4680, 900, 2900, 435)};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* kopf = text(QLatin1String(koepfe[i].first), koepfe[i].second, kopfFelder[i], true);
+        kopf->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        kopf->setWordWrap(true);
+    }
     for (int i = 0; i < teilerZahlenJeSpiel; ++i) {
         const double oben = 1440 + 360 * i;
         L_teilerVon[size_t(i)] = text(arrayName(QStringLiteral("L_teilerVon"), i), QString(),
@@ -366,13 +403,6 @@ void teilerSuchen::zeigeProtokoll()
     }
 }
 
-void teilerSuchen::zeigeSpieler()
-{
-    if (!shared().spielerName.isEmpty())
-        fitText(LabelSpielerName, QStringLiteral("Hier übt ") + playerDisplayName(shared().spielerName),
-                msSansSerif(10, true));
-}
-
 void teilerSuchen::rahmenFokus()
 {
     if (collector->isEnabled() && collector->isVisible())
@@ -399,7 +429,6 @@ void teilerSuchen::nachSchritt(const TeilerSchritt& schritt)
 void teilerSuchen::btnStart_Click()
 {
     askNameIfUnknown();
-    zeigeSpieler();
     nachSchritt(m_regeln.start(shared().platform()));
     rahmenFokus();
 }
@@ -527,7 +556,6 @@ void teilerSuchen::btnNocheinmal_Click()
 void teilerSuchen::btnNextPlayer_Click()
 {
     askNextPlayer();
-    zeigeSpieler();
     neuesSpiel();
 }
 
@@ -563,7 +591,7 @@ void teilerSuchen::Timer1_Timer()
 void teilerSuchen::backFromSafe()
 {
     m_regeln.zurueckVomTresor();
-    zeigeSpieler();   // the same child is still practising
+    showPlayer();   // the same child is still practising
     zeige();
 }
 

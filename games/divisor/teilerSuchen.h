@@ -68,7 +68,6 @@ private:
     void zeigeRahmen();
     void zeigePunkte();
     void zeigeProtokoll();
-    void zeigeSpieler();
     void rahmenFokus();
     void sound(const QString& datei);
 

@@ -50,7 +50,6 @@ QString zahl(int n)
 
 elefanten::elefanten(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("elefanten"), parent)
-    , m_shared(shared)
 {
     baueFenster();
     baueElefanten();
@@ -86,17 +85,12 @@ void elefanten::baueFenster()
     setFont(msSansSerif(9.75, true));
 
     // Hidden sources of the pictures.
-    auto quelle = [this](const char* name, const char* bild, const QSize& groesse) {
-        QLabel* l = makeLabel(this, QLatin1String(name), QString(), QRect(QPoint(0, 0), groesse));
-        l->setPixmap(picture(QLatin1String(bild), groesse));
-        l->hide();
-        return l;
-    };
     const QSize lampe = twSize(540, 600);
-    lighton = quelle("lighton", "lampe_an", lampe);
-    lightoff = quelle("lightoff", "lampe_aus", lampe);
-    ele = quelle("ele", "elefant", twSize(elefantBreite, elefantHoehe));
-    apfel = quelle("apfel", "apfel", twSize(300, 285));
+    lighton = makePictureSource(this, QStringLiteral("lighton"), QStringLiteral("lampe_an"), lampe);
+    lightoff = makePictureSource(this, QStringLiteral("lightoff"), QStringLiteral("lampe_aus"), lampe);
+    ele = makePictureSource(this, QStringLiteral("ele"), QStringLiteral("elefant"),
+                            twSize(elefantBreite, elefantHoehe));
+    apfel = makePictureSource(this, QStringLiteral("apfel"), QStringLiteral("apfel"), twSize(300, 285));
 
     light = makeLabel(this, QStringLiteral("light"), QString(), twRect(120, 120, 540, 600));
     light->setAlignment(Qt::AlignCenter);
@@ -296,27 +290,26 @@ void elefanten::btnNextAufg_Click()
 
 void elefanten::btnNochEinmal_Click()
 {
-    btnNextAufg->setEnabled(false);
-    btnNochEinmal->setEnabled(false);
-    btnNext->setEnabled(false);
-    raeumeAuf();
-    m_spiel.neueRunde();
-    m_shared.punkte = 0;
-    showScore();
-    neueAufgabe();
+    neueRunde(false);
 }
 
-void elefanten::btnNext_Click()
+void elefanten::neueRunde(bool naechsterSpieler)
 {
     btnNextAufg->setEnabled(false);
     btnNochEinmal->setEnabled(false);
     btnNext->setEnabled(false);
     raeumeAuf();
     m_spiel.neueRunde();
-    m_shared.punkte = 0;
+    shared().punkte = 0;
     showScore();
-    askNextPlayer();
+    if (naechsterSpieler)
+        askNextPlayer();
     neueAufgabe();
+}
+
+void elefanten::btnNext_Click()
+{
+    neueRunde(true);
 }
 
 void elefanten::backFromSafe()
@@ -330,7 +323,7 @@ void elefanten::backFromSafe()
 
 void elefanten::neueAufgabe()
 {
-    m_spiel.neueAufgabe(zieheAufgabe(m_shared.platform()));
+    m_spiel.neueAufgabe(zieheAufgabe(shared().platform()));
     m_produktVersuch.neu();
     for (int i = 0; i < m_spiel.anzahlElefanten(); ++i) {
         elefant[i]->setPixmap(ele->pixmap());
@@ -397,24 +390,41 @@ void elefanten::zeigePlusaufgabe()
     plusAufg[0]->setFocus();
 }
 
-void elefanten::summandEingabe(int i)
+QList<elefanten::Eingabefeld> elefanten::eingabefelder() const
 {
-    QLineEdit* box = plusAufg[i];
-    if (m_spiel.summandEingabe(box->text()).antwort == ElefantenSpiel::Antwort::Richtig) {
+    using Feld = ElefantenSpiel::Feld;
+    QList<Eingabefeld> felder;
+    for (int i = 0; i < elefantenMax; ++i)
+        felder.append({plusAufg[i], Feld::Summand, i});
+    felder.append({TextLsgPlus, Feld::Summe, 0});
+    felder.append({faktor1, Feld::Faktor1, 0});
+    felder.append({faktor2, Feld::Faktor2, 0});
+    felder.append({lsgMal, Feld::Produkt, 0});
+    return felder;
+}
+
+QLineEdit* elefanten::offenesFeld() const
+{
+    for (const Eingabefeld& f : eingabefelder())
+        if (m_spiel.nimmtEingabe(f.feld, f.index))
+            return f.box;
+    return nullptr;
+}
+
+void elefanten::weiterEingabe(QLineEdit* box, const ElefantenSpiel::Bewertung& b, const QString& fehler)
+{
+    if (b.antwort == ElefantenSpiel::Antwort::Richtig) {
         box->setReadOnly(true);
-        if (m_spiel.zustand() == ElefantenSpiel::Zustand::Summe) {
-            TextLsgPlus->setReadOnly(false);
-            TextLsgPlus->setEnabled(true);
-            TextLsgPlus->setFocus();
-        } else {
-            plusAufg[i + 1]->setReadOnly(false);
-            plusAufg[i + 1]->setFocus();
+        if (QLineEdit* naechstes = offenesFeld()) {
+            naechstes->setReadOnly(false);
+            naechstes->setEnabled(true);
+            naechstes->setFocus();
         }
-    } else {
-        sound(QStringLiteral("drgnet.wav"));
-        box->clear();
-        zeigeInfo(ElefantenText::summandFalsch());
+        return;
     }
+    sound(QStringLiteral("drgnet.wav"));
+    box->clear();
+    zeigeInfo(fehler);
 }
 
 void elefanten::summeEingabe()
@@ -472,33 +482,6 @@ void elefanten::zeigeMalaufgabe()
     faktor1->setFocus();
 }
 
-void elefanten::faktor1Eingabe()
-{
-    if (m_spiel.faktor1Eingabe(faktor1->text()).antwort == ElefantenSpiel::Antwort::Richtig) {
-        faktor1->setReadOnly(true);
-        faktor2->setReadOnly(false);
-        faktor2->setFocus();
-    } else {
-        sound(QStringLiteral("drgnet.wav"));
-        zeigeInfo(ElefantenText::faktor1Falsch());
-        faktor1->clear();
-    }
-}
-
-void elefanten::faktor2Eingabe()
-{
-    if (m_spiel.faktor2Eingabe(faktor2->text()).antwort == ElefantenSpiel::Antwort::Richtig) {
-        faktor2->setReadOnly(true);
-        lsgMal->setReadOnly(false);
-        lsgMal->setEnabled(true);
-        lsgMal->setFocus();
-    } else {
-        sound(QStringLiteral("drgnet.wav"));
-        zeigeInfo(ElefantenText::faktor2Falsch());
-        faktor2->clear();
-    }
-}
-
 void elefanten::merkeProdukt(ElefantenSpiel::Antwort antwort)
 {
     const std::optional<EinmaleinsFakt> f =
@@ -508,7 +491,7 @@ void elefanten::merkeProdukt(ElefantenSpiel::Antwort antwort)
     if (antwort == ElefantenSpiel::Antwort::Falsch)
         m_produktVersuch.falsch();
     else
-        m_shared.merkeFakt(*f, antwort == ElefantenSpiel::Antwort::Richtig ? m_produktVersuch.richtig()
+        shared().merkeFakt(*f, antwort == ElefantenSpiel::Antwort::Richtig ? m_produktVersuch.richtig()
                                                                            : m_produktVersuch.geloest());
 }
 
@@ -577,7 +560,7 @@ void elefanten::rundeZuEnde()
 
 void elefanten::punkteDazu(int zuwachs)
 {
-    m_shared.punkte = addierePunkte(m_shared.punkte, zuwachs);
+    shared().punkte = addierePunkte(shared().punkte, zuwachs);
     showScore();
 }
 
@@ -626,20 +609,29 @@ bool elefanten::eventFilter(QObject* watched, QEvent* event)
     // Enter checks a box only in its own stage: an answer already taken can
     // neither be reopened nor score a second time.
     using Feld = ElefantenSpiel::Feld;
-    for (int i = 0; i < elefantenMax; ++i)
-        if (box == plusAufg[i]) {
-            if (m_spiel.nimmtEingabe(Feld::Summand, i))
-                summandEingabe(i);
-            return true;
+    for (const Eingabefeld& f : eingabefelder()) {
+        if (f.box != box || !m_spiel.nimmtEingabe(f.feld, f.index))
+            continue;
+        const QString text = box->text();
+        switch (f.feld) {
+        case Feld::Summand:
+            weiterEingabe(box, m_spiel.summandEingabe(text), ElefantenText::summandFalsch());
+            break;
+        case Feld::Faktor1:
+            weiterEingabe(box, m_spiel.faktor1Eingabe(text), ElefantenText::faktor1Falsch());
+            break;
+        case Feld::Faktor2:
+            weiterEingabe(box, m_spiel.faktor2Eingabe(text), ElefantenText::faktor2Falsch());
+            break;
+        case Feld::Summe:
+            summeEingabe();
+            break;
+        case Feld::Produkt:
+            produktEingabe();
+            break;
         }
-    if (box == TextLsgPlus && m_spiel.nimmtEingabe(Feld::Summe))
-        summeEingabe();
-    else if (box == faktor1 && m_spiel.nimmtEingabe(Feld::Faktor1))
-        faktor1Eingabe();
-    else if (box == faktor2 && m_spiel.nimmtEingabe(Feld::Faktor2))
-        faktor2Eingabe();
-    else if (box == lsgMal && m_spiel.nimmtEingabe(Feld::Produkt))
-        produktEingabe();
+        break;
+    }
     return true;
 }
 
@@ -679,5 +671,5 @@ void elefanten::roterHintergrund(QLineEdit* box)
 
 void elefanten::sound(const QString& datei)
 {
-    m_shared.spieleSound(datei);
+    shared().spieleSound(datei);
 }

@@ -54,6 +54,9 @@ private:
     void baueRechenreihen();
     void baueKnoepfe();
 
+    // "noch einmal" and "Nächster": a new round from the first task; the
+    // next player's name is asked first.
+    void neueRunde(bool naechsterSpieler);
     void neueAufgabe();
     void zeigePlusaufgabe();
     void zeigeMalaufgabe();
@@ -62,10 +65,19 @@ private:
     void aufgabeFertig();
     void punkteDazu(int zuwachs);
 
-    void summandEingabe(int i);
+    // The entry boxes with their place in the game's stages.
+    struct Eingabefeld {
+        QLineEdit* box;
+        ElefantenSpiel::Feld feld;
+        int index;
+    };
+    QList<Eingabefeld> eingabefelder() const;
+    // The box that takes the Enter key now, or nullptr.
+    QLineEdit* offenesFeld() const;
+    // A summand or factor: a right entry locks the box and opens the one
+    // that takes Enter next; a wrong one is emptied with the hint.
+    void weiterEingabe(QLineEdit* box, const ElefantenSpiel::Bewertung& b, const QString& fehler);
     void summeEingabe();
-    void faktor1Eingabe();
-    void faktor2Eingabe();
     void produktEingabe();
     void merkeProdukt(ElefantenSpiel::Antwort antwort);
 
@@ -121,7 +133,6 @@ private:
     QTimer* Timer1 = nullptr;     // the addition's solving animation
     QTimer* Timer2 = nullptr;     // the multiplication's solving animation
 
-    Shared& m_shared;
     ElefantenSpiel m_spiel;
     FaktVersuch m_produktVersuch;   // the product as a 1x1 fact
     bool m_lampeAn = false;

@@ -1,7 +1,7 @@
 #include "MemoryRegeln.h"
 
-#include "GameWindow.h"
 #include "Platform.h"
+#include "PlayerName.h"
 #include "TypedNumbers.h"
 #include "Zufall.h"
 
@@ -333,7 +333,7 @@ void MemoryRegeln::zugWechselt()
         return;
     }
     meinRahmen = false;
-    m_info = GameWindow::playerDisplayName(eins ? m_name1 : m_name2) + QStringLiteral(" ist ausgeschieden.");
+    m_info = playerDisplayName(eins ? m_name1 : m_name2) + QStringLiteral(" ist ausgeschieden.");
     m_spieler1AmZug = !eins;
     andererRahmen = true;
 }
@@ -393,7 +393,7 @@ QString MemoryRegeln::nameAnzeige(int spieler) const
 {
     if (!m_angezeigt || (spieler == 2 && !m_zweiImSpiel))
         return QString();
-    return GameWindow::playerDisplayName(name(spieler));
+    return playerDisplayName(name(spieler));
 }
 
 QString MemoryRegeln::punkteAnzeige(int spieler) const

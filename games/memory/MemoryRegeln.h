@@ -96,9 +96,7 @@ public:
     bool textSichtbar(int karte) const;
     QString text(int karte) const;
     bool karteFrei(int karte) const;   // enabled
-    int pressedKarte() const { return m_gedrueckt; }
 
-    bool spieler1AmZug() const { return m_spieler1AmZug; }
     int amZug() const;   // 1 or 2
     qint16 punkte(int spieler) const { return spieler == 2 ? m_punkte2 : m_punkte1; }
     QString name(int spieler) const { return spieler == 2 ? m_name2 : m_name1; }
@@ -116,7 +114,6 @@ public:
     int gefundenePaare() const { return m_gefundenePaare; }
     int paarNr(int karte) const;
     bool offen(int karte) const;
-    const MemoryAufgabenSatz& aufgaben() const { return m_aufgaben; }
 
     // After the last pair: the names and scores to enter, in order.
     QList<std::pair<QString, qint16>> highscoreEintraege() const;

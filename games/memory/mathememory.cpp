@@ -10,9 +10,12 @@
 #include "Ui.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,11 @@
 #include <QToolButton>
 
 namespace {
+
+// The pictures the game shows, from the data folder.
+const QString bildDateien[] = {QStringLiteral("karte.bmp"), QStringLiteral("karte_ge.bmp"),
+                               QStringLiteral("karte_le.bmp"), QStringLiteral("cowboy.bmp"),
+                               QStringLiteral("cowboy2.bmp")};
 
 // The window's layout in twips: the cards on the left, five columns of four;
 // the host, the players and the buttons on the right.
@@ -54,7 +62,6 @@ QPushButton* knopf(QWidget* parent, const char* name, const char* text, const QR
 
 mathememory::mathememory(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("memo"), parent)
-    , m_shared(shared)
     , m_regeln(shared.platform())
 {
     baueFenster();
@@ -63,12 +70,16 @@ mathememory::mathememory(Shared& shared, QWidget* parent)
     baueKnoepfe();
     baueEinstellungen();
 
-    useSoundButton(btnSound);
+    // this game's own caption before the first click, the usual ones after
+    SoundCaptions captions = usualSoundCaptions();
+    captions.atLoad = QStringLiteral("SOUND=AN");
+    useSoundButton(btnSound, captions);
     useHelpButton(btnHilfe);
     useEndButton(btnEnde);
     loadStep();
-    btnSound->setText(QStringLiteral("SOUND=AN"));   // this game's caption before the first click
     zeige();
+    // over the window, once it is on the screen
+    QTimer::singleShot(0, this, &mathememory::meldeFehlendeBilder);
 }
 
 mathememory::~mathememory() = default;
@@ -316,13 +327,45 @@ void mathememory::zeigeName(QLabel* label, int spieler)
 QPixmap mathememory::bild(const QString& datei, const QSize& groesse) const
 {
     // the bitmaps are drawn at twice the size shown, for dense screens
-    const QImage image = PictureDrawing::readImage(m_shared.dataFile(datei), "bmp");
+    const QImage image = PictureDrawing::readImage(shared().dataFile(datei), "bmp");
     if (image.isNull())
         return QPixmap();
     const qreal dpr = qMax<qreal>(1.0, devicePixelRatioF());
     QPixmap pm = QPixmap::fromImage(image.scaled(groesse * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     return pm;
+}
+
+void mathememory::meldeFehlendeBilder()
+{
+    // Without its pictures the game shows no cards: one message says which
+    // are missing and where they belong.
+    QStringList fehlen;
+    QStringList unlesbar;
+    for (const QString& datei : bildDateien) {
+        QFile bild(shared().dataFile(datei));
+        if (!bild.exists()) {
+            fehlen << datei;
+            continue;
+        }
+        QImageReader leser(&bild, "bmp");
+        leser.setAutoDetectImageFormat(false);
+        if (!bild.open(QIODevice::ReadOnly) || !leser.canRead())
+            unlesbar << datei;
+    }
+    if (fehlen.isEmpty() && unlesbar.isEmpty())
+        return;
+    const QString ordner = QDir::toNativeSeparators(shared().dataFolder());
+    QStringList zeilen;
+    if (!fehlen.isEmpty())
+        zeilen << QStringLiteral("Im Ordner „%1“ fehlen Bilder des Memory-Spiels: %2.")
+                      .arg(ordner, fehlen.join(QStringLiteral(", ")));
+    if (!unlesbar.isEmpty())
+        zeilen << QStringLiteral("Im Ordner „%1“ lassen sich Bilder des Memory-Spiels nicht lesen: %2.")
+                      .arg(ordner, unlesbar.join(QStringLiteral(", ")));
+    zeilen << QString() << QStringLiteral("Ohne diese Bilder kann das Memory nicht richtig gespielt werden.");
+    shared().platform().messageBox(this, zeilen.join(u'\n'), QStringLiteral("Achtung!"), MsgButtons::Ok,
+                                   MsgIcon::Exclamation);
 }
 
 // --- settings ------------------------------------------------------------------------------
@@ -353,14 +396,14 @@ void mathememory::reihenEingabe()
         reiheAbgelehnt();
         return;
     }
-    m_shared.einmaleinsReihe = m_regeln.einmaleinsReihe();
+    shared().einmaleinsReihe = m_regeln.einmaleinsReihe();
     sound(QStringLiteral("dingwhop.wav"));
     TB_Reihenzahl->setReadOnly(true);
 }
 
 void mathememory::reiheAbgelehnt()
 {
-    m_shared.platform().messageBox(this, QStringLiteral("Nur die Zahlen von 2 bis 99 kann man eingeben!"),
+    shared().platform().messageBox(this, QStringLiteral("Nur die Zahlen von 2 bis 99 kann man eingeben!"),
                                    QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::None);
 }
 
@@ -372,7 +415,7 @@ void mathememory::btnRahmenOK_Click()
         return;
     }
     if (m_regeln.ausReihe())
-        m_shared.einmaleinsReihe = m_regeln.einmaleinsReihe();
+        shared().einmaleinsReihe = m_regeln.einmaleinsReihe();
     TB_Reihenzahl->setReadOnly(true);
     zeige();
 }
@@ -392,19 +435,19 @@ void mathememory::btnStart_Click()
     if (!m_regeln.frei(MemoryKnopf::Start) || m_regeln.zustand() != MemoryZustand::Bereit)
         return;
     // The names are asked at every start.
-    Platform& platform = m_shared.platform();
+    Platform& platform = shared().platform();
     QString name1;
     QString name2;
     if (m_regeln.zweiSpieler()) {
         name1 = platform.inputBox(this, QStringLiteral("Spieler 1, bitte gib deinen Namen ein:"),
                                   QStringLiteral("SPIELER 1"));
-        m_shared.spielerName = name1;
+        shared().spielerName = name1;
         name2 = platform.inputBox(this, QStringLiteral("Spieler 2, bitte gib deinen Namen ein:"),
                                   QStringLiteral("SPIELER 2"));
-        m_shared.spielerName = name2;
+        shared().spielerName = name2;
     } else {
-        m_shared.frageName(this);
-        name1 = m_shared.spielerName;
+        shared().frageName(this);
+        name1 = shared().spielerName;
     }
     m_regeln.starte(name1, name2);
     zeige();
@@ -457,8 +500,8 @@ void mathememory::Timer1_Timer()
 void mathememory::trageErgebnisseEin()
 {
     for (const auto& [name, punkte] : m_regeln.highscoreEintraege()) {
-        m_shared.spielerName = name;
-        m_shared.punkte = punkte;
+        shared().spielerName = name;
+        shared().punkte = punkte;
         enterHighscore();
     }
 }
@@ -487,7 +530,7 @@ void mathememory::closeBoxPressed()
 void mathememory::sound(const QString& datei)
 {
     if (!datei.isEmpty())
-        m_shared.spieleSound(datei);
+        shared().spieleSound(datei);
 }
 
 // --- showing the rules' state ---------------------------------------------------------------------
@@ -503,7 +546,7 @@ void mathememory::zeige()
     btnPassenNicht->setEnabled(m_regeln.frei(MemoryKnopf::Daneben));
     btnAufdecken->setEnabled(m_regeln.frei(MemoryKnopf::Aufdecken));
     btnEnde->setEnabled(m_regeln.frei(MemoryKnopf::Ende));
-    btnSound->setEnabled(m_regeln.frei(MemoryKnopf::Sound) && m_shared.soundKarteDa == -1);
+    btnSound->setEnabled(m_regeln.frei(MemoryKnopf::Sound) && shared().soundKarteDa == -1);
 
     const bool einstellen = m_regeln.zustand() == MemoryZustand::Einstellen;
     if (RahmenEinstellungen->isVisibleTo(this) != einstellen) {

@@ -61,8 +61,8 @@ private:
     // Shows the state of the rules: buttons, cards, names, scores, marks.
     void zeige();
     QPixmap bild(const QString& datei, const QSize& groesse) const;
+    void meldeFehlendeBilder();
 
-    Shared& m_shared;
     MemoryRegeln m_regeln;
 
     QLabel* labelInfo = nullptr;

@@ -87,16 +87,12 @@ void Affen2::baueFenster()
     setFont(msSansSerif(8.25, true));
 
     // Hidden sources of the pictures.
-    auto quelle = [this](const char* name, const char* bild, const QSize& groesse) {
-        QLabel* l = makeLabel(this, QLatin1String(name), QString(), QRect(QPoint(0, 0), groesse));
-        l->setPixmap(picture(QLatin1String(bild), groesse));
-        l->hide();
-        return l;
-    };
-    PBbanane = quelle("PBbanane", "banane", twSize(platzGroesse, platzGroesse));
+    PBbanane = makePictureSource(this, QStringLiteral("PBbanane"), QStringLiteral("banane"),
+                                 twSize(platzGroesse, platzGroesse));
     m_bananeImKorb = picture(QStringLiteral("banane"), twSize(korbPlatz, korbPlatz));
-    PBaffe = quelle("PBaffe", "affe_wartet", twSize(810, 900));
-    PBaffeFroh = quelle("PBaffeFroh", "affe_froh", twSize(810, 900));
+    PBaffe = makePictureSource(this, QStringLiteral("PBaffe"), QStringLiteral("affe_wartet"), twSize(810, 900));
+    PBaffeFroh = makePictureSource(this, QStringLiteral("PBaffeFroh"), QStringLiteral("affe_froh"),
+                                   twSize(810, 900));
 
     LBanzBananen = makePanel3D(this, QStringLiteral("LBanzBananen"), QString(), twRect(fensterRand, fensterRand, linksBreite, 480));
     LBanzBananen->setFont(msSansSerif(12, true));
@@ -344,6 +340,8 @@ void Affen2::baueKnoepfe()
     cmdHilfe->setFocusPolicy(Qt::NoFocus);   // the keyboard stays in the answer box
 
     connect(cmdNaechsteFuetterung, &QToolButton::clicked, this, &Affen2::cmdNaechsteFuetterung_Click);
+    // Enter goes on to the next feeding, as it answered every box and message before
+    cmdNaechsteFuetterung->installEventFilter(this);
     connect(cmdStart, &QToolButton::clicked, this, &Affen2::cmdStart_Click);
     connect(cmdNochEinmal, &QToolButton::clicked, this, &Affen2::cmdNochEinmal_Click);
     connect(cmdNaechster, &QToolButton::clicked, this, &Affen2::cmdNaechster_Click);
@@ -420,6 +418,10 @@ bool Affen2::eventFilter(QObject* watched, QEvent* event)
     // cost a second wrong answer.
     if (taste->isAutoRepeat())
         return true;
+    if (watched == cmdNaechsteFuetterung) {
+        cmdNaechsteFuetterung->click();   // nothing while it is disabled
+        return true;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return QWidget::eventFilter(watched, event);   // "OK" takes Enter itself

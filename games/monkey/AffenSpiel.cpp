@@ -208,6 +208,10 @@ bool AffenSpiel::affeZufrieden(int affe) const
 {
     if (!affeSichtbar(affe))
         return false;
+    // with remainder the share is fair only with the right remainder: a
+    // wrong one is "falsch", and nobody cheers
+    if (m_mitRest && m_antwortRest != m_f.rest)
+        return false;
     for (int i = 0; i < m_sichtbareAffen; ++i)
         if (m_beiAffe[size_t(i)] != m_f.bananenJeAffe)
             return false;

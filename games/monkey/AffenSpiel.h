@@ -90,8 +90,6 @@ public:
     qint16 anzahlAffen() const { return m_f.anzahlAffen; }
     qint16 bananenJeAffe() const { return m_f.bananenJeAffe; }
     qint16 rest() const { return m_f.rest; }
-    qint16 antwortJeAffe() const { return m_antwortJeAffe; }
-    qint16 antwortRest() const { return m_antwortRest; }
     qint16 abzug() const { return m_abzug; }
     qint16 aufgabeNr() const { return m_aufgabeNr; }
     Feld zurueckFeld() const { return m_zurueckFeld; }
@@ -115,8 +113,8 @@ public:
     bool bananeInKiste(int platz) const;          // 0 .. bananenPlaetze - 1
     int bananenBeiAffe(int affe) const;           // 0 .. affenMax - 1
     bool affeSichtbar(int affe) const { return affe >= 0 && affe < m_sichtbareAffen; }
-    // The monkeys are happy once every one of them holds its fair share;
-    // until then they wait.
+    // The monkeys are happy once every one of them holds its fair share
+    // (with remainder: and the remainder given is right); until then they wait.
     bool affeZufrieden(int affe) const;
 
 private:
@@ -137,7 +135,7 @@ private:
     qint16 m_modusIndex = 0;
     Fuetterung m_f;
     qint16 m_antwortJeAffe = 0;
-    qint16 m_antwortRest = 0;
+    qint16 m_antwortRest = 0;   // the remainder the child answered: the monkeys cheer only when it is right
     qint16 m_abzug = 0;
     qint16 m_aufgabeNr = 0;
     Feld m_zurueckFeld = Feld::TBanzBananen;

@@ -79,7 +79,6 @@ QString Tresor::tierBild(int symbol)
 
 Tresor::Tresor(Shared& shared, QWidget* parent)
     : GameWindow(shared, QStringLiteral("tresor"), parent)
-    , m_shared(shared)
 {
     setupFixedWindow(this, QStringLiteral("Tresor"), QStringLiteral("Knacke den Tresor!"), 9480,
                      6705, WindowFrame::FixedDialogNoClose);
@@ -192,23 +191,18 @@ Tresor::Tresor(Shared& shared, QWidget* parent)
     connect(cmdZeigen, &QPushButton::clicked, this, &Tresor::cmdZeigen_Click);
     connect(cmdHilfe, &QPushButton::clicked, this, &Tresor::cmdHilfe_Click);
     connect(cmdBeenden, &QPushButton::clicked, this, &Tresor::cmdBeenden_Click);
-    connect(Option1, &QRadioButton::clicked, this, [this] { m_wiederholungen = 0; });
-    connect(Option2, &QRadioButton::clicked, this, [this] { m_wiederholungen = -1; });
+    connect(Option1, &QRadioButton::clicked, this, [this] { m_spiel.setzeWiederholungen(false); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { m_spiel.setzeWiederholungen(true); });
 
     // --- load -------------------------------------------------------------
     usePlayerDisplay(LblName);
+    useScoreDisplay(LblPunkte);
     // the safe keeps the caller's key: it tells where "Beenden" leads
     loadStep(ModuleKey::Keep);
-    m_sekunden = 0;
-    m_hscDateiDesAufrufers = m_shared.hscDatei;
-    m_shared.hscDatei = ActivityCatalogue::highscoreFile(activityKey());
-    m_wiederholungen = -1;
-    cmdVergleichen->setEnabled(false);
-    cmdZeigen->setEnabled(false);
-    m_stellen = tresorStellen;
-    m_symbole = tresorSymbole;
-    m_zeilen = tresorZeilen;
-    setzeDeckelHoehe(vorgabeHoehe);
+    m_hscDateiDesAufrufers = shared.hscDatei;
+    shared.hscDatei = ActivityCatalogue::highscoreFile(activityKey());
+    zeigeZustand();
+    zeigeDeckel();
 }
 
 Tresor::~Tresor()
@@ -235,7 +229,7 @@ void Tresor::bauePalette()
         setBackground(tier, paletteFarbe);
         setzeBild(tier, tierBild(k + 1));
         *tiere[k] = tier;
-        connect(tier, &KlickLabel::clicked, this, [this, k] { tierGewaehlt(k + 1); });
+        connect(tier, &KlickLabel::clicked, this, [this, k] { m_spiel.waehleSymbol(k + 1); });
     }
 }
 
@@ -294,15 +288,42 @@ void Tresor::setzeBild(QLabel* box, const QString& name)
     box->setPixmap(picture(name, box->size() - QSize(2 * rand, 2 * rand)));
 }
 
-void Tresor::setzeDeckelHoehe(int twips)
+void Tresor::zeigeDeckel()
 {
-    m_deckelHoehe = twips;
     for (int i = 0; i < tresorStellen; ++i) {
         QRect r = Vorgabe[i]->geometry();
-        r.setHeight(twips / twipsPerPixel);
+        r.setHeight(m_spiel.deckelHoehe() / twipsPerPixel);
         black[i]->setGeometry(r);
         black[i]->setVisible(r.height() > 0);
         black[i]->raise();
+    }
+}
+
+void Tresor::zeigeZustand()
+{
+    using Knopf = TresorSpiel::Knopf;
+    cmdStart->setEnabled(m_spiel.frei(Knopf::Start));
+    cmdEinstellungen->setEnabled(m_spiel.frei(Knopf::Einstellungen));
+    cmdVergleichen->setEnabled(m_spiel.frei(Knopf::Vergleichen));
+    cmdZeigen->setEnabled(m_spiel.frei(Knopf::Zeigen));
+    FrameEinstellungen->setVisible(m_spiel.einstellungenOffen());
+    if (m_spiel.einstellungenOffen())
+        FrameEinstellungen->raise();
+    Headline->setText(m_spiel.ueberschrift());
+    // the click labels of the current row take the clicks during a game
+    const bool imSpiel = m_spiel.zustand() == TresorSpiel::Zustand::Spiel;
+    for (int r = 1; r <= tresorZeilen; ++r) {
+        const bool aktiv = imSpiel && r == m_spiel.aktuelleZeile();
+        for (int i = 0; i < tresorStellen; ++i) {
+            KlickLabel* klick = lblV[r - 1][i];
+            if (aktiv && klick->isHidden()) {
+                klick->show();
+                klick->raise();
+                setBackground(V[r - 1][i], Qt::white);
+            } else if (!aktiv) {
+                klick->hide();
+            }
+        }
     }
 }
 
@@ -310,159 +331,107 @@ void Tresor::setzeDeckelHoehe(int twips)
 
 void Tresor::cmdEinstellungen_Click()
 {
-    FrameEinstellungen->show();
-    FrameEinstellungen->raise();
-    cmdStart->setEnabled(false);
-    cmdEinstellungen->setEnabled(false);
+    m_spiel.einstellungenOeffnen();
+    zeigeZustand();
 }
 
 void Tresor::cmdOK_Click()
 {
-    FrameEinstellungen->hide();
-    cmdStart->setEnabled(true);
-    cmdEinstellungen->setEnabled(false);
+    m_spiel.einstellungenSchliessen();
+    zeigeZustand();
 }
 
 // --- start -------------------------------------------------------------------------
 
 void Tresor::cmdStart_Click()
 {
+    if (!m_spiel.frei(TresorSpiel::Knopf::Start))
+        return;
     Timer1->start(1000);
     askNameIfUnknown();
     neuesSpiel();
-    cmdStart->setEnabled(false);
-    cmdVergleichen->setEnabled(true);
-    cmdZeigen->setEnabled(false);
 }
 
 void Tresor::neuesSpiel()
 {
-    m_sekunden = 0;
-    Headline->setText(QStringLiteral("Knacke den Tresor!"));
-    m_geknackt = 0;
-    m_zeile = 1;
-    m_shared.punkte = 0;
+    shared().punkte = 0;
     LblPunkte->clear();
-    cmdZeigen->setEnabled(false);
-    cmdVergleichen->setEnabled(false);
-    cmdEinstellungen->setEnabled(false);
     TimerDeckel->stop();
-    setzeDeckelHoehe(vorgabeHoehe);
-    for (int r = 0; r < m_zeilen; ++r) {
-        for (int i = 0; i < m_stellen; ++i) {
+    for (int r = 0; r < tresorZeilen; ++r) {
+        for (int i = 0; i < tresorStellen; ++i) {
             setzeBild(V[r][i], QString());
             setBackground(V[r][i], knopfFlaeche);
-            m_werte[r][i] = 0;
             setzeBild(K[r][i], QString());
         }
     }
-    m_kombination = zieheKombination(m_shared.platform(), m_wiederholungen != 0);
-    for (int i = 0; i < m_stellen; ++i)
-        setzeBild(Vorgabe[i], tierBild(m_kombination[i]));
-    m_zustand = Zustand::Spiel;
-    aktiviereZeile(m_zeile);
-}
-
-void Tresor::aktiviereZeile(int zeile)
-{
-    for (int i = 0; i < m_stellen; ++i) {
-        lblV[zeile - 1][i]->show();
-        lblV[zeile - 1][i]->raise();
-        setBackground(V[zeile - 1][i], Qt::white);
-    }
-}
-
-void Tresor::deaktiviereZeile(int zeile)
-{
-    for (int i = 0; i < m_stellen; ++i)
-        lblV[zeile - 1][i]->hide();
+    m_spiel.starte(shared().platform());
+    for (int i = 0; i < tresorStellen; ++i)
+        setzeBild(Vorgabe[i], tierBild(m_spiel.kombination()[i]));
+    zeigeDeckel();
+    zeigeZustand();
 }
 
 // --- play ------------------------------------------------------------------------------
 
-void Tresor::tierGewaehlt(int symbol)
-{
-    m_gewaehlt = qint16(symbol);
-}
-
 void Tresor::zelleGeklickt(int zeile, int index)
 {
-    if (m_zustand != Zustand::Spiel || zeile != m_zeile)
+    if (!m_spiel.setzeZelle(zeile, index))
         return;
-    m_shared.platform().beep();
-    m_werte[zeile - 1][index - 1] = m_gewaehlt;
-    if (m_gewaehlt != 0)
-        setzeBild(V[zeile - 1][index - 1], tierBild(m_gewaehlt));
+    shared().platform().beep();
+    if (m_spiel.gewaehltesSymbol() != 0)
+        setzeBild(V[zeile - 1][index - 1], tierBild(m_spiel.gewaehltesSymbol()));
 }
 
 void Tresor::cmdVergleichen_Click()
 {
-    if (m_zustand != Zustand::Spiel)
+    using Ergebnis = TresorSpiel::Ergebnis;
+    const TresorSpiel::Auswertung a = m_spiel.vergleiche();
+    if (a.ergebnis == Ergebnis::KeinSpiel)
         return;
-    const TresorReihe& tipp = m_werte[m_zeile - 1];
-    for (int i = 0; i < m_stellen; ++i) {
-        if (tipp[i] == 0) {
-            m_shared.platform().messageBox(this, QStringLiteral("Es sind nicht alle Felder besetzt."),
-                                           QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::None);
-            return;
-        }
+    if (a.ergebnis == Ergebnis::Unvollstaendig) {
+        shared().platform().messageBox(this, QStringLiteral("Es sind nicht alle Felder besetzt."),
+                                       QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::None);
+        return;
     }
 
-    const TresorBewertung b = bewerteReihe(m_kombination, tipp);
-    if (b.richtig == m_stellen)
-        m_geknackt = -1;
     int k = 0;
-    for (int n = 0; n < b.richtig; ++n)
-        setzeBild(K[m_zeile - 1][k++], QStringLiteral("mark_richtig"));
-    for (int n = 0; n < b.falscherOrt; ++n)
-        setzeBild(K[m_zeile - 1][k++], QStringLiteral("mark_falscherort"));
-    deaktiviereZeile(m_zeile);
-
-    if (m_geknackt == -1) {
-        Headline->setText(QStringLiteral("Glückwunsch: Tresor geknackt!"));
-        m_shared.spieleSound(QStringLiteral("gewbig.wav"));
-        m_shared.punkte = tresorPunkte(m_zeile, m_sekunden);
-        LblPunkte->setText(QString::number(m_shared.punkte));
-        m_shared.trageHighscoreEin(m_shared.spielerName, m_shared.punkte);
-    } else if (m_zeile == m_zeilen) {
-        m_shared.spieleSound(QStringLiteral("drgnet.wav"));
-        Headline->setText(QStringLiteral("Der Tresor wurde nicht geknackt."));
-    } else {
-        m_shared.spieleSound(QStringLiteral("dingding.wav"));
-    }
-
-    if (m_geknackt == -1 || m_zeile == m_zeilen) {
+    for (int n = 0; n < a.bewertung.richtig; ++n)
+        setzeBild(K[a.zeile - 1][k++], QStringLiteral("mark_richtig"));
+    for (int n = 0; n < a.bewertung.falscherOrt; ++n)
+        setzeBild(K[a.zeile - 1][k++], QStringLiteral("mark_falscherort"));
+    if (a.ergebnis != Ergebnis::Weiter)
         Timer1->stop();
-        cmdVergleichen->setEnabled(false);
-        cmdZeigen->setEnabled(true);
-        m_zustand = Zustand::Vorbei;
-    } else {
-        ++m_zeile;
-        aktiviereZeile(m_zeile);
+    zeigeZustand();
+    shared().spieleSound(a.sound);
+    if (a.ergebnis == Ergebnis::Geknackt) {
+        shared().punkte = a.punkte;
+        showScore();
+        enterHighscore();
     }
 }
 
 void Tresor::Timer1_Timer()
 {
-    ++m_sekunden;
-    Zeitanzeige->setText(tresorZeitText(m_sekunden));
+    m_spiel.tick();
+    Zeitanzeige->setText(tresorZeitText(m_spiel.sekunden()));
 }
 
 // --- revealing -----------------------------------------------------------------------
 
 void Tresor::cmdZeigen_Click()
 {
-    cmdZeigen->setEnabled(false);
+    if (!m_spiel.frei(TresorSpiel::Knopf::Zeigen))
+        return;
+    m_spiel.zeigen();
+    zeigeZustand();
     TimerDeckel->start();
 }
 
 void Tresor::deckelSchritt()
 {
-    int h = m_deckelHoehe;
-    for (int n = 0; n < deckelSchritteJeTick && h >= 10; ++n)
-        --h;
-    setzeDeckelHoehe(h);
-    if (h < 10) {
+    m_spiel.oeffneDeckel(deckelSchritteJeTick);
+    zeigeDeckel();
+    if (m_spiel.deckelOffen()) {
         TimerDeckel->stop();
         for (QLabel* v : Vorgabe)
             v->setVisible(true);
@@ -471,8 +440,8 @@ void Tresor::deckelSchritt()
 
 void Tresor::deckelOeffnen()
 {
-    while (m_deckelHoehe >= 10)
-        deckelSchritt();
+    m_spiel.oeffneDeckel(TresorSpiel::deckelVoll);
+    deckelSchritt();
     TimerDeckel->stop();
 }
 
@@ -502,9 +471,9 @@ void Tresor::verlassen()
     Timer1->stop();
     TimerDeckel->stop();
     endHelp();   // the help closes with the safe; the caller's key comes back first
-    m_shared.hscDatei = m_hscDateiDesAufrufers;
-    const bool eigenesFenster = m_shared.navigator().current() == this;
-    SafeCaller::returnToCaller(m_shared);
+    shared().hscDatei = m_hscDateiDesAufrufers;
+    const bool eigenesFenster = shared().navigator().current() == this;
+    SafeCaller::returnToCaller(shared());
     // The navigator replaces its current window itself; a safe opened any
     // other way closes on its own.
     if (!eigenesFenster) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameWindow.h"
-#include "TresorRegeln.h"
+#include "TresorSpiel.h"
 
 #include <QWidget>
 #include <array>
@@ -23,17 +23,8 @@ public:
     explicit Tresor(Shared& shared, QWidget* parent = nullptr);
     ~Tresor() override;
 
-    // --- the state; the controls carry their names as objectName --------------
-    enum class Zustand { Geladen, Spiel, Vorbei };
-    Zustand zustand() const { return m_zustand; }
-    qint16 gewaehltesSymbol() const { return m_gewaehlt; }
-    int aktuelleZeile() const { return m_zeile; }
-    qint16 zellenWert(int zeile, int index) const { return m_werte[zeile - 1][index - 1]; }
-    TresorReihe kombination() const { return m_kombination; }
-    bool wiederholungenErlaubt() const { return m_wiederholungen == -1; }
-    bool geknackt() const { return m_geknackt == -1; }
-    int sekunden() const { return m_sekunden; }
-    int deckelHoeheTwips() const { return m_deckelHoehe; }
+    // The state of the game; the controls carry their names as objectName.
+    const TresorSpiel& spiel() const { return m_spiel; }
 
     // The picture names of the six animals, by symbol number 1..6.
     static QString tierBild(int symbol);
@@ -63,11 +54,11 @@ private:
     void bauePalette();
     void baueGitter();
     void neuesSpiel();
-    void aktiviereZeile(int zeile);
-    void deaktiviereZeile(int zeile);
-    void tierGewaehlt(int symbol);
+    // The buttons, the settings frame, the headline and the active row as
+    // the state says.
+    void zeigeZustand();
     void zelleGeklickt(int zeile, int index);
-    void setzeDeckelHoehe(int twips);
+    void zeigeDeckel();
     void setzeBild(QLabel* box, const QString& name);
     // Leaves the safe: hscDatei back, the caller reopened.
     void verlassen();
@@ -108,19 +99,7 @@ private:
     QTimer* Timer1 = nullptr;        // the clock, 1000 ms
     QTimer* TimerDeckel = nullptr;   // the covers' opening after "ZEIGEN"
 
-    Shared& m_shared;
-    Zustand m_zustand = Zustand::Geladen;
-    int m_stellen = 0;
-    int m_symbole = 0;
-    int m_zeilen = 0;
-    TresorReihe m_kombination{};
-    std::array<TresorReihe, tresorZeilen> m_werte{};
-    qint16 m_gewaehlt = 0;
-    int m_zeile = 1;
-    qint16 m_geknackt = 0;
-    qint16 m_wiederholungen = -1;
-    int m_sekunden = 0;
-    int m_deckelHoehe = 0;
+    TresorSpiel m_spiel;
     QString m_hscDateiDesAufrufers;
     bool m_beendet = false;
 };

@@ -1,11 +1,13 @@
 #include "MidiPlayer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <fluidsynth.h>
 
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr double kGain = 0.7;   // FluidSynth's default of 0.2 is too quiet for this music
 const char* const kPreferredDriver = "pulseaudio";
+// Background music is a few kilobytes; anything much larger is no song of ours.
+constexpr qint64 kLargestSong = 4 * 1024 * 1024;
 
 // FluidSynth writes its messages to stderr by default; they go to our
 // category instead (debug level, off unless asked for).
@@ -32,6 +36,46 @@ void quietFluidSynth()
     });
 }
 
+// The length of the song in ticks as FluidSynth reads it, computed without
+// a sound font or an audio output and without looping; 0 when the song does
+// not load (FluidSynth may have read some tracks of a cut file before it
+// gave up) or has no length. A looping player restarts a song of length 0,
+// or one it cannot load, at once, again and again, inside one call of its
+// timer, and never returns to the audio thread: such a song must not play.
+int songLength(const QByteArray& song)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings)
+        return 0;
+    int ticks = 0;
+    if (fluid_synth_t* synth = new_fluid_synth(settings)) {
+        if (fluid_player_t* player = new_fluid_player(synth)) {
+            if (fluid_player_add_mem(player, song.constData(), std::size_t(song.size())) == FLUID_OK
+                && fluid_player_play(player) == FLUID_OK) {
+                // the player loads the song on its first tick
+                float left[64], right[64];
+                fluid_synth_write_float(synth, 64, left, 0, 1, right, 0, 1);
+                if (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING)
+                    ticks = fluid_player_get_total_ticks(player);
+            }
+            fluid_player_stop(player);
+            delete_fluid_player(player);
+        }
+        delete_fluid_synth(synth);
+    }
+    delete_fluid_settings(settings);
+    return ticks;
+}
+
+// The whole file, or nothing when it cannot be read or is too large.
+QByteArray readSong(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestSong)
+        return QByteArray();
+    return file.readAll();
+}
+
 } // namespace
 
 // Everything FluidSynth needs for one playback, freed in reverse order.
@@ -40,6 +84,16 @@ struct MidiPlayer::Engine {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
     fluid_audio_driver_t* driver = nullptr;
+
+    // Silent at once: the player stops and every voice is cut off (the
+    // audio thread then renders silence until the driver is gone).
+    void silence()
+    {
+        if (player)
+            fluid_player_stop(player);
+        if (synth)
+            fluid_synth_all_sounds_off(synth, -1);
+    }
 
     ~Engine()
     {
@@ -78,7 +132,11 @@ MidiPlayer::MidiPlayer()
     quietFluidSynth();
 }
 
-MidiPlayer::~MidiPlayer() = default;
+MidiPlayer::~MidiPlayer()
+{
+    m_engine.reset();
+    m_closing.clear();   // waits for the engines still being freed
+}
 
 bool MidiPlayer::play(const QString& midiPath)
 {
@@ -97,6 +155,13 @@ bool MidiPlayer::start(const QString& midiPath, bool withOutput)
     const QByteArray file = QFile::encodeName(midiPath);
     if (!QFileInfo(midiPath).isFile() || !fluid_is_midifile(file.constData())) {
         qCInfo(lcMidi) << "not a MIDI file:" << midiPath;
+        return false;
+    }
+    // The player gets the song from memory, so that every start again at
+    // its end plays the very bytes checked here, whatever happens to the file.
+    const QByteArray song = readSong(midiPath);
+    if (song.isEmpty() || songLength(song) <= 0) {
+        qCInfo(lcMidi) << "damaged or empty MIDI file, the music stays silent:" << midiPath;
         return false;
     }
     const QByteArray font = QFile::encodeName(soundFontPath());
@@ -123,7 +188,8 @@ bool MidiPlayer::start(const QString& midiPath, bool withOutput)
     // The music goes on until it is stopped: at its end it starts again.
     if (engine->player)
         fluid_player_set_loop(engine->player, -1);
-    if (!engine->player || fluid_player_add(engine->player, file.constData()) != FLUID_OK
+    if (!engine->player
+        || fluid_player_add_mem(engine->player, song.constData(), std::size_t(song.size())) != FLUID_OK
         || fluid_player_play(engine->player) != FLUID_OK) {
         qCInfo(lcMidi) << "cannot play" << midiPath;
         return false;
@@ -134,7 +200,17 @@ bool MidiPlayer::start(const QString& midiPath, bool withOutput)
 
 void MidiPlayer::stop()
 {
-    m_engine.reset();
+    if (!m_engine)
+        return;
+    m_engine->silence();
+    // Letting go of the audio output can take a while: the driver's thread
+    // may sit in a write that the sound server answers only after the
+    // buffered music has played (nearly two seconds on a PulseAudio null
+    // sink). The window that stops the music does not wait for it.
+    std::erase_if(m_closing, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    m_closing.push_back(std::async(std::launch::async, [engine = std::move(m_engine)]() mutable { engine.reset(); }));
 }
 
 bool MidiPlayer::isPlaying() const

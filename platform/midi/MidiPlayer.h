@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <future>
 #include <memory>
+#include <vector>
 
 // Plays a MIDI file through FluidSynth with a General-MIDI sound font.
-// Playback runs on FluidSynth's audio thread; play() returns at once.
+// Playback runs on FluidSynth's audio thread; play() and stop() return at
+// once. A song that FluidSynth cannot load, or one of no length, is refused.
 // Without an audio server nothing plays and play() answers false.
 class MidiPlayer : public MusicPlayer {
 public:
@@ -19,7 +22,9 @@ public:
     // Stops whatever plays and starts midiPath from its beginning; false
     // when the file, the sound font or the audio output is missing.
     bool play(const QString& midiPath) override;
-    // Stops and frees the synthesiser; harmless when nothing plays.
+    // Stops: the music falls silent at once and the synthesiser is freed on
+    // a thread of its own, so that stop() returns at once whatever the audio
+    // output does. Harmless when nothing plays.
     void stop() override;
     // True from a successful play() until stop(): the music starts again
     // at its end.
@@ -43,4 +48,5 @@ private:
 
     struct Engine;
     std::unique_ptr<Engine> m_engine;
+    std::vector<std::future<void>> m_closing;   // engines being freed after stop()
 };

@@ -67,9 +67,9 @@ void tst_appsetup::fileSizeLimitFailsTheWriteOnly()
         QVERIFY(highscoreEintragen(path, QStringLiteral("Anna"), 100));
         rlimit limit{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
-        limit.rlim_cur = 40;   // fewer bytes than a list
+        limit.rlim_cur = 40;   // fewer bytes than a list (and than its lock)
         QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write.*ELEFANT.HSC")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot (lock|write).*ELEFANT.HSC")));
         QVERIFY(!highscoreEintragen(path, QStringLiteral("Ben"), 200));
         QCOMPARE(highscoreLesen(path).first().name, QStringLiteral("ANNA      "));
         return;

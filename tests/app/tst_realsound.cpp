@@ -64,6 +64,8 @@ private slots:
     void countsTheOutput();
     void waveEffectIsHeard();
     void musicIsHeardAndStops();
+    void damagedMusicStaysSilentAndStops_data();
+    void damagedMusicStaysSilentAndStops();
 };
 
 void tst_realsound::soundKarteDa_data()
@@ -131,6 +133,36 @@ void tst_realsound::musicIsHeardAndStops()
     QTest::qWait(300);   // what was still in the server's buffers has drained
     const int afterStop = loudestWhilePlaying([] {}, 500);
     QVERIFY2(afterStop < 200, qPrintable(QStringLiteral("still playing: %1").arg(afterStop)));
+}
+
+void tst_realsound::damagedMusicStaysSilentAndStops_data()
+{
+    QTest::addColumn<QByteArray>("song");
+    QFile good(QDir(QStringLiteral(TUMAL_DATA_DIR)).filePath(QStringLiteral("enterrag.mid")));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray music = good.readAll();
+    // one empty track: the header, then "MTrk" with only its end
+    QTest::newRow("one empty track (22 bytes)")
+        << QByteArray::fromHex("4d546864000000060000000100604d54726b0000000400ff2f00");
+    QTest::newRow("cut in its third track") << music.left(music.size() / 2);
+    QTest::newRow("garbage after the header") << music.left(14) + QByteArray(300, char(0xA5));
+}
+
+// A music file that cannot be played leaves the program silent, and the
+// music's stop returns (it used to wait for ever for a player that spun).
+void tst_realsound::damagedMusicStaysSilentAndStops()
+{
+    QFETCH(QByteArray, song);
+    qputenv("TUMAL_MUSIC_MODULE", TUMAL_BINARY_DIR "/tumal_midi.so");
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("enterrag.mid")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(song) == song.size());
+    file.close();
+    QtPlatform platform;
+    platform.setMusicFolder(folder.path());
+    const int loudest = loudestWhilePlaying([&] { platform.midiCommand(QStringLiteral("Play ENTERRAG.MID")); }, 500);
+    QVERIFY2(loudest < 200, qPrintable(QStringLiteral("loudest sample %1").arg(loudest)));
+    platform.midiCommand(QStringLiteral("stop enterrag.mid"));
 }
 
 QTEST_MAIN(tst_realsound)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -160,6 +161,19 @@ std::optional<Midi> parseMidi(const QByteArray& b)
     return m;
 }
 
+// A valid file with one empty track: "MThd", length 6, format 0, one track,
+// 96 ticks a quarter; "MTrk", length 4, at once the end of the track.
+const QByteArray emptySong = QByteArray::fromHex("4d546864000000060000000100604d54726b0000000400ff2f00");
+
+QString writeSong(const QTemporaryDir& dir, const QByteArray& song)
+{
+    const QString path = dir.filePath(QStringLiteral("lied.mid"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(song) != song.size())
+        return QString();
+    return path;
+}
+
 } // namespace
 
 class tst_assets : public QObject {
@@ -172,6 +186,9 @@ private slots:
     void player_refusesWhatItCannotPlay_data();
     void player_refusesWhatItCannotPlay();
     void player_withAudioServer();
+    void player_refusesDamagedMusic_data();
+    void player_refusesDamagedMusic();
+    void player_keepsTheSongItChecked();
     void player_startsTheMusicAgainAtItsEnd();
 };
 
@@ -293,6 +310,68 @@ void tst_assets::player_startsTheMusicAgainAtItsEnd()
     QVERIFY2(lowest < total / 10, qPrintable(QStringLiteral("tick %1 of %2").arg(lowest).arg(total)));
     QVERIFY(player.isPlaying());
     QVERIFY(loudestAfterEnd > 0.01f);   // and is heard again
+    player.stop();
+    QVERIFY(!player.isPlaying());
+}
+
+// Damaged or empty music is refused: the program stays silent. A looping
+// player restarts a song that has no length, or that it cannot load, at once
+// and for ever, inside one call of its timer, so that stopping it never
+// returned.
+void tst_assets::player_refusesDamagedMusic_data()
+{
+    QTest::addColumn<QByteArray>("song");
+    const QByteArray good = readAll(dataFile(QStringLiteral("enterrag.mid")));
+    QVERIFY(good.size() > 6000);
+    QTest::newRow("one empty track (22 bytes)") << emptySong;
+    QTest::newRow("only the header") << good.left(14);
+    for (int length : {100, 1000, 6000, int(good.size()) - 1})
+        QTest::addRow("cut after %d bytes", length) << good.left(length);
+    QByteArray garbage = good.left(14);
+    for (int i = 0; i < 500; ++i)
+        garbage += char((i * 37 + 11) % 256);
+    QTest::newRow("garbage after the header") << garbage;
+    QByteArray tooLong = good;
+    tooLong.replace(18, 4, QByteArray::fromHex("7fffffff"));   // the first track's length
+    QTest::newRow("a track longer than the file") << tooLong;
+}
+
+void tst_assets::player_refusesDamagedMusic()
+{
+    QFETCH(QByteArray, song);
+    QTemporaryDir dir;
+    const QString path = writeSong(dir, song);
+    QVERIFY(!path.isEmpty());
+    MidiPlayer player;
+    QVERIFY(!player.playSilently(path));
+    QVERIFY(!player.isPlaying());
+    QVERIFY(!player.play(path));   // with an audio server or without
+    QVERIFY(!player.isPlaying());
+    player.stop();
+    // and the player goes on playing what it can
+    QVERIFY(player.playSilently(dataFile(QStringLiteral("enterrag.mid"))));
+    QVERIFY(player.render(4410) > 0.0f);
+    player.stop();
+}
+
+// At its end the music starts again from the song that was checked, even
+// when the file has been damaged meanwhile.
+void tst_assets::player_keepsTheSongItChecked()
+{
+    QTemporaryDir dir;
+    const QString path = writeSong(dir, readAll(dataFile(QStringLiteral("enterrag.mid"))));
+    QVERIFY(!path.isEmpty());
+    MidiPlayer player;
+    QVERIFY(player.playSilently(path));
+    player.render(4410);
+    QVERIFY(!writeSong(dir, emptySong).isEmpty());
+    const int total = player.totalTicks();
+    player.seek(total - total / 100);
+    for (int block = 0; block < 40; ++block)   // over the end and on
+        player.render(4410);
+    QVERIFY(player.isPlaying());
+    QVERIFY(player.currentTick() < total / 10);
+    QVERIFY(player.render(44100) > 0.01f);
     player.stop();
     QVERIFY(!player.isPlaying());
 }

@@ -16,6 +16,10 @@ private slots:
     void spalten_data();
     void spalten();
     void schriftgroessen();
+    void zellenBleibenInIhrerSpalte_data();
+    void zellenBleibenInIhrerSpalte();
+    void tabellen();
+    void fortgesetzteTabelleWiederholtIhrenKopf();
     void langesDatum_data();
     void langesDatum();
     void ohneDruckerAlsPdf();
@@ -64,6 +68,124 @@ void tst_druckausgabe::schriftgroessen()
     const QList<Druckdokument::Zeile> erwartet{
         {12, QString()}, {12, QStringLiteral("Kopf")}, {10, QString()}, {10, QString()}, {10, QStringLiteral("a b")}};
     QCOMPARE(d.zeilen(), erwartet);
+}
+
+void tst_druckausgabe::zellenBleibenInIhrerSpalte_data()
+{
+    QTest::addColumn<Teile>("teile");
+    QTest::addColumn<QStringList>("zeilen");
+    const auto t = [](int s, const char* text) { return Druckdokument::Teil{s, QString::fromUtf8(text)}; };
+    QTest::newRow("fits") << Teile{t(1, "Anna"), t(6, "x")} << QStringList{QStringLiteral("Anna x")};
+    // A column reaches up to one blank before the next one.
+    QTest::newRow("as wide as the column and its blank: wrapped")
+        << Teile{t(1, "abcde"), t(6, "x")} << QStringList{QStringLiteral("abcd x"), QStringLiteral("e")};
+    QTest::newRow("trailing blanks take no room")
+        << Teile{t(1, "ab      "), t(4, "x")} << QStringList{QStringLiteral("ab x")};
+    QTest::newRow("a stored task-file name of 20 characters")
+        << Teile{t(25, "einmaleins-reihe.afg"), t(45, "TEST")}
+        << QStringList{QString(24, QLatin1Char(' ')) + QStringLiteral("einmaleins-reihe    TEST"),
+                       QString(24, QLatin1Char(' ')) + QStringLiteral(".afg")};
+    QTest::newRow("broken at a blank")
+        << Teile{t(1, "mit Hilfe gerechnet"), t(12, "3")}
+        << QStringList{QStringLiteral("mit Hilfe  3"), QStringLiteral("gerechnet")};
+    QTest::newRow("one word longer than its column: cut")
+        << Teile{t(1, "Zwischenablage"), t(7, "1")}
+        << QStringList{QStringLiteral("Zwisc 1"), QStringLiteral("henab"), QStringLiteral("lage")};
+    QTest::newRow("after a hyphen")
+        << Teile{t(1, "Neun-Reihe"), t(7, "1")} << QStringList{QStringLiteral("Neun- 1"), QStringLiteral("Reihe")};
+    QTest::newRow("several cells wrap, each in its column")
+        << Teile{t(1, "aaa bbb"), t(5, "ccc ddd eee"), t(9, "1")}
+        << QStringList{QStringLiteral("aaa ccc 1"), QStringLiteral("bbb ddd"), QStringLiteral("    eee")};
+    QTest::newRow("the last cell has the rest of the line")
+        << Teile{t(1, "a"), t(3, QByteArray(120, 'z').constData())}
+        << QStringList{QStringLiteral("a ") + QString(120, QLatin1Char('z'))};
+    QTest::newRow("empty cells keep the columns of the others")
+        << Teile{t(1, ""), t(3, "z"), t(5, "")} << QStringList{QStringLiteral("  z")};
+}
+
+void tst_druckausgabe::zellenBleibenInIhrerSpalte()
+{
+    QFETCH(Teile, teile);
+    QFETCH(QStringList, zeilen);
+    Druckdokument d;
+    d.zeileInSpalten(teile);
+    QCOMPARE(d.alsText(), zeilen.join(QLatin1Char('\n')));
+}
+
+void tst_druckausgabe::tabellen()
+{
+    // Which lines are heading and rows, and what stays together.
+    Druckdokument d;
+    d.zeile(QStringLiteral("Titel"));
+    d.beginneTabellenkopf();
+    d.zeile(QStringLiteral("Kopf"));
+    d.zeile(QStringLiteral("----"));
+    d.beginneTabellenzeilen();
+    d.tabellenzeile({{1, QStringLiteral("lange Zeile")}, {7, QStringLiteral("x")}}, QStringLiteral("----"));
+    d.tabellenzeile({{1, QStringLiteral("b")}});
+    d.endeTabelle();
+    d.zeile(QStringLiteral("Ende"));
+    using Z = Druckdokument::Zeile;
+    const QList<Z> erwartet{
+        {10, QStringLiteral("Titel"), false, -1, false},
+        {10, QStringLiteral("Kopf"), true, 0, true},
+        {10, QStringLiteral("----"), true, 0, true},
+        {10, QStringLiteral("lange x"), true, 0, false},
+        {10, QStringLiteral("Zeile"), true, 0, false},
+        {10, QStringLiteral("----"), false, 0, false},
+        {10, QStringLiteral("b"), false, 0, false},
+        {10, QStringLiteral("Ende"), false, -1, false},
+    };
+    QCOMPARE(d.zeilen(), erwartet);
+}
+
+void tst_druckausgabe::fortgesetzteTabelleWiederholtIhrenKopf()
+{
+    // Through the no-printer path into a PDF, read back page by page: every
+    // page the table continues on starts with its heading; every row with
+    // its rule is on one page, and no row is lost or printed twice.
+    QTemporaryDir dir;
+    ScriptedPlatform p;
+    p.messageAnswers.push_back(MsgAnswer::Yes);
+    p.fileAnswers.push_back(dir.filePath(QStringLiteral("tabelle.pdf")));
+    const QString strich(95, QLatin1Char('_'));
+    Druckdokument d(12);
+    d.setzeQuerformat(true);
+    for (int i = 0; i < 12; ++i)
+        d.zeile(QStringLiteral("Vorspann %1").arg(i));
+    d.setzeSchriftgroesse(10);
+    d.beginneTabellenkopf();
+    d.zeile({{1, QStringLiteral("Nr.")}, {5, QStringLiteral("Aufgabe")}});
+    d.leerzeile();
+    d.zeile(strich);
+    d.beginneTabellenzeilen();
+    const int reihen = 70;
+    for (int k = 1; k <= reihen; ++k)
+        d.tabellenzeile({{1, QString::number(k)}, {5, QStringLiteral("Reihe %1").arg(k)}}, strich);
+    d.endeTabelle();
+    d.leerzeile(3);   // empty lines at the end open no page
+    QCOMPARE(Druckausgabe::drucke(p, nullptr, d, {QStringLiteral("Tabelle"), QStringLiteral("die Tabelle")}),
+             Druckausgabe::Ergebnis::AlsPdfGespeichert);
+    if (!EchterDruck::pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList seiten = EchterDruck::pdfSeiten(dir.filePath(QStringLiteral("tabelle.pdf")));
+    QCOMPARE_GT(seiten.size(), 2);
+    int naechste = 1;
+    for (int s = 0; s < seiten.size(); ++s) {
+        const QStringList z = EchterDruck::nichtLeereZeilen(seiten[s]);
+        int i = 0;
+        if (s == 0) {
+            QCOMPARE(z.value(0), QStringLiteral("Vorspann 0"));
+            i = 12;
+        }
+        QCOMPARE(z.value(i), QStringLiteral("Nr. Aufgabe"));
+        QCOMPARE(z.value(i + 1), strich);
+        for (i += 2; i < z.size(); i += 2) {
+            QCOMPARE(z[i], QStringLiteral("%1 Reihe %1").arg(naechste++));
+            QCOMPARE(z.value(i + 1), strich);
+        }
+    }
+    QCOMPARE(naechste, reihen + 1);
 }
 
 void tst_druckausgabe::langesDatum_data()

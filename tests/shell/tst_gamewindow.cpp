@@ -3,16 +3,22 @@
 
 #include "ActivityCatalogue.h"
 #include "GameWindow.h"
+#include "HeldKey.h"
 #include "HighscoreBytes.h"
+#include "KlickLabel.h"
+#include "PlayerName.h"
 #include "SafeCaller.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace {
 
@@ -131,6 +137,11 @@ private slots:
     void backFromTheSafe_data();
     void backFromTheSafe();
     void backFromTheSafeWithoutMainMenu();
+    void heldKeyAnswersOnce_data();
+    void heldKeyAnswersOnce();
+    void heldKeysStillTypeAndDelete();
+    void aRepeatNotMarkedAsOne_data();
+    void aRepeatNotMarkedAsOne();
 };
 
 void tst_gamewindow::loadStep_data()
@@ -185,7 +196,7 @@ void tst_gamewindow::playerDisplayName()
 {
     QFETCH(QString, name);
     QFETCH(QString, anzeige);
-    QCOMPARE(GameWindow::playerDisplayName(name), anzeige);
+    QCOMPARE(::playerDisplayName(name), anzeige);
 }
 
 void tst_gamewindow::nameFitsItsPanel_data()
@@ -208,7 +219,7 @@ void tst_gamewindow::nameFitsItsPanel()
     env.shared.spielerName = name;
     w.askNameIfUnknown();
     QLabel* anzeige = w.labelSpielerName;
-    QCOMPARE(anzeige->text(), GameWindow::playerDisplayName(name));
+    QCOMPARE(anzeige->text(), ::playerDisplayName(name));
     QVERIFY(QFontMetrics(anzeige->font()).horizontalAdvance(anzeige->text()) <= anzeige->contentsRect().width());
     QCOMPARE(anzeige->font().pointSizeF() < schrift, kleiner);
 
@@ -341,6 +352,7 @@ void tst_gamewindow::endQuestion()
     QCOMPARE(m.title, QStringLiteral("ACHTUNG!"));
     QCOMPARE(m.buttons, MsgButtons::YesNo);
     QCOMPARE(m.icon, MsgIcon::Question);
+    QVERIFY(m.defaultButton == MsgAnswer::No);   // a stray Enter keeps the game
     env.settle();
     QCOMPARE(env.nav().currentName(), ja ? QStringLiteral("tumalStart") : QStringLiteral("elefanten"));
     QCOMPARE(env.shared.spielerName, ja ? QString() : QStringLiteral("Lena"));
@@ -492,6 +504,95 @@ void tst_gamewindow::backFromTheSafeWithoutMainMenu()
     QSignalSpy ende(&env.nav(), &Navigator::programEnded);
     SafeCaller::returnToCaller(env.shared);
     QCOMPARE(ende.size(), 1);
+}
+
+// Enter or Space held down: the press answers, its repeats do nothing, in
+// any control of a game; a window that is no game keeps the repeats.
+void tst_gamewindow::heldKeyAnswersOnce_data()
+{
+    QTest::addColumn<bool>("pictureBox");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("inGame");
+    QTest::addColumn<int>("answers");
+    QTest::newRow("Return in a text box") << false << int(Qt::Key_Return) << true << 1;
+    QTest::newRow("Enter of the keypad") << false << int(Qt::Key_Enter) << true << 1;
+    QTest::newRow("Space on a picture box") << true << int(Qt::Key_Space) << true << 1;
+    QTest::newRow("Return outside any game") << false << int(Qt::Key_Return) << false << 21;
+    QTest::newRow("Space outside any game") << true << int(Qt::Key_Space) << false << 21;
+}
+
+void tst_gamewindow::heldKeyAnswersOnce()
+{
+    QFETCH(bool, pictureBox);
+    QFETCH(int, key);
+    QFETCH(bool, inGame);
+    QFETCH(int, answers);
+    TestEnv env;
+    Probespiel game(env.shared);
+    QWidget other;
+    QWidget* owner = inGame ? static_cast<QWidget*>(&game) : &other;
+    auto* panel = new QWidget(owner);   // a control inside a panel, as the games have them
+    QWidget* target = nullptr;
+    std::unique_ptr<QSignalSpy> spy;
+    if (pictureBox) {
+        auto* picture = new KlickLabel(panel);
+        spy = std::make_unique<QSignalSpy>(picture, &KlickLabel::clicked);
+        target = picture;
+    } else {
+        auto* box = new QLineEdit(panel);
+        spy = std::make_unique<QSignalSpy>(box, &QLineEdit::returnPressed);
+        target = box;
+    }
+    holdKey(target, Qt::Key(key), 20);
+    QCOMPARE(int(spy->size()), answers);
+    holdKey(target, Qt::Key(key), 0);   // the next press counts again
+    QCOMPARE(int(spy->size()), answers + 1);
+}
+
+void tst_gamewindow::heldKeysStillTypeAndDelete()
+{
+    TestEnv env;
+    Probespiel game(env.shared);
+    auto* box = new QLineEdit(&game);
+    holdKey(box, Qt::Key_5, 9);
+    QCOMPARE(box->text(), QStringLiteral("5555555555"));
+    holdKey(box, Qt::Key_Backspace, 6);
+    QCOMPARE(box->text(), QStringLiteral("555"));
+    holdKey(box, Qt::Key_Space, 2);
+    QCOMPARE(box->text(), QStringLiteral("555   "));
+}
+
+// A repeat is a release and a press at the same moment of the window
+// system; when the program is busy Qt may report the pair as a new press.
+void tst_gamewindow::aRepeatNotMarkedAsOne_data()
+{
+    QTest::addColumn<QList<int>>("times");   // release, press, release, press ... in ms
+    QTest::addColumn<int>("answers");
+    QTest::newRow("held: released and pressed at the same moment") << QList<int>{660, 660, 700, 700, 740, 740} << 1;
+    QTest::newRow("pressed again: a finger needs time") << QList<int>{120, 250} << 2;
+    QTest::newRow("three quick presses") << QList<int>{90, 180, 260, 340} << 3;
+}
+
+void tst_gamewindow::aRepeatNotMarkedAsOne()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(int, answers);
+    TestEnv env;
+    Probespiel game(env.shared);
+    auto* box = new QLineEdit(&game);
+    QSignalSpy spy(box, &QLineEdit::returnPressed);
+    auto send = [box](QEvent::Type type, int ms) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        event.setTimestamp(quint64(100000 + ms));
+        QApplication::sendEvent(box, &event);
+    };
+    send(QEvent::KeyPress, 0);
+    for (int i = 0; i + 1 < times.size(); i += 2) {
+        send(QEvent::KeyRelease, times[i]);
+        send(QEvent::KeyPress, times[i + 1]);
+    }
+    send(QEvent::KeyRelease, 2000);
+    QCOMPARE(int(spy.size()), answers);
 }
 
 QTEST_MAIN(tst_gamewindow)

@@ -2,9 +2,12 @@
 #include "HighscoreBytes.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -12,6 +15,8 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <random>
 #include <sys/resource.h>
 
@@ -55,6 +60,7 @@ private slots:
     void bestEightAsTheBubbleSortGives_data();
     void bestEightAsTheBubbleSortGives();
     void sharedServiceWritesToTheUserFolder();
+    void twoProgramsEnteringAtOnceKeepBothEntries();
 };
 
 void tst_highscore::firstEntryIntoMissingFile()
@@ -430,5 +436,60 @@ void tst_highscore::sharedServiceWritesToTheUserFolder()
              liste({{"MIA", 20}, {"ALT", 10}}));
 }
 
-QTEST_MAIN(tst_highscore)
+// Two programs (one account on two computers) enter into one list at the
+// same moment, over and over: every entry is kept.
+void tst_highscore::twoProgramsEnteringAtOnceKeepBothEntries()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ELEFANT.HSC"));
+    const QString start = dir.filePath(QStringLiteral("los"));
+    constexpr int jeProgramm = 4;   // two programs: eight entries, the whole list
+    std::vector<std::unique_ptr<QProcess>> kinder;
+    for (const char* name : {"ANNA", "BEN"}) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--enter-child"), path, QString::fromLatin1(name), QString::number(jeProgramm), start});
+        QVERIFY(p->waitForStarted());
+        kinder.push_back(std::move(p));
+    }
+    writeAll(start, QByteArray());   // both begin now
+    for (auto& p : kinder) {
+        QVERIFY(p->waitForFinished(30000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QStringList namen;
+    for (const HighscoreEintrag& e : highscoreLesen(path))
+        namen << e.name.trimmed() + QLatin1Char('/') + QString::number(e.punkte);
+    namen.sort();
+    QStringList erwartet;
+    for (const char* name : {"ANNA", "BEN"})
+        for (int i = 0; i < jeProgramm; ++i)
+            erwartet << QString::fromLatin1(name) + QLatin1Char('/') + QString::number(100 + i);
+    erwartet.sort();
+    QCOMPARE(namen, erwartet);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+// The child of the test above: waits for the start file, then enters count
+// results under its name.
+static int enterChild(const QString& path, const QString& name, int count, const QString& start)
+{
+    while (!QFile::exists(start))
+        QThread::usleep(200);
+    for (int i = 0; i < count; ++i)
+        if (!highscoreEintragen(path, name, qint16(100 + i)))
+            return 1;
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 6 && qstrcmp(argv[1], "--enter-child") == 0)
+        return enterChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]),
+                          QString::fromLocal8Bit(argv[5]));
+    QApplication app(argc, argv);
+    tst_highscore t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_highscore.moc"

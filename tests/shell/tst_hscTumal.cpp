@@ -57,6 +57,7 @@ class tst_hscTumal : public QObject {
 private slots:
     void opensWithTheButtonDisabledAndRowsEmpty();
     void shortNameStandsInTheMiddle();
+    void menuItemsInTheirOrder();
     void menuItemChoosesTheFile_data();
     void menuItemChoosesTheFile();
     void showsTheRowsAndDisablesTheButton();
@@ -140,6 +141,19 @@ void tst_hscTumal::shortNameStandsInTheMiddle()
     QVERIFY(right > left);
     QVERIFY2(qAbs((left + right) / 2 - img.width() / 2) <= 3,
              qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(left).arg(right).arg(img.width())));
+}
+
+// The six games stand first, in this order (a game added later follows them).
+void tst_hscTumal::menuItemsInTheirOrder()
+{
+    TestEnv env;
+    hscTumal w(env.shared);
+    QStringList items;
+    for (const QAction* a : control<QMenu>(&w, QStringLiteral("HMauswahl"))->actions())
+        items << a->objectName();
+    QCOMPARE(items.mid(0, 6), (QStringList{QStringLiteral("UMelefant"), QStringLiteral("UMaffen"),
+                                 QStringLiteral("UMteiler"), QStringLiteral("UMrechner"),
+                                 QStringLiteral("UMmemory"), QStringLiteral("UMtresor")}));
 }
 
 void tst_hscTumal::menuItemChoosesTheFile_data()

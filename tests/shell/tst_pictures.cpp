@@ -1,5 +1,6 @@
 // The windows' pictures: drawn beforehand at build time for the sizes in
-// assets/pictures/prerendered.txt at 1x and 2x, from the SVG otherwise.
+// assets/pictures/prerendered.txt at every window scale step (1x to 2x),
+// from the SVG otherwise.
 // This program runs at a device pixel ratio of 2; the other tests at 1.
 #include "PictureDrawing.h"
 #include "TestSupport.h"
@@ -34,14 +35,14 @@ void tst_pictures::prerenderedPixelsAreTheDrawing()
         QCOMPARE(f.size(), 3);
         QSvgRenderer drawing(QStringLiteral(":/pictures/%1.svg").arg(f[0]));
         QVERIFY2(drawing.isValid(), qPrintable(f[0]));
-        for (const int ratio : {1, 2}) {
-            const QSize pixels(f[1].toInt() * ratio, f[2].toInt() * ratio);
+        for (const int percent : PictureDrawing::prerenderedPercents) {
+            const QSize pixels = QSize(f[1].toInt(), f[2].toInt()) * (percent / 100.0);
             const QImage stored = PictureDrawing::readPrerendered(PictureDrawing::prerenderedPath(f[0], pixels));
             QVERIFY2(stored == PictureDrawing::draw(drawing, pixels), qPrintable(line));
             ++checked;
         }
     }
-    QVERIFY(checked > 100);
+    QVERIFY(checked > 500);
 }
 
 // At 2x too the main menu unpacks pixels and parses no SVG, and its picture

@@ -135,6 +135,7 @@ private slots:
     void leavingPanelWithoutChoice_data();
     void leavingPanelWithoutChoice();
     void okWithChoiceSwitchesToCalculator();
+    void calculatorKeepsItsOwnHighscoreFile();
     void rowInput_data();
     void rowInput();
     void switches_data();
@@ -163,7 +164,8 @@ void tst_tumalStart::window()
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(w->PBauswahl->isHidden());
+    // The selection panel is built when it first opens.
+    QVERIFY(!w->PBauswahl);
 }
 
 void tst_tumalStart::startSequence_data()
@@ -252,6 +254,7 @@ void tst_tumalStart::captions()
     QFETCH(QString, caption);
     TestEnv env;
     tumalStart w(env.shared);
+    click(&w, QStringLiteral("btnRechner"));   // the selection panel's controls too
     auto* c = control<QWidget>(&w, name);
     QVERIFY(c);
     if (auto* b = qobject_cast<QAbstractButton*>(c))
@@ -308,6 +311,8 @@ void tst_tumalStart::arrangement()
     }
 
     // The selection panel covers nearly the whole menu.
+    click(&w, QStringLiteral("btnRechner"));
+    QVERIFY(w.PBauswahl);
     QCOMPARE(w.PBauswahl->objectName(), QStringLiteral("PBauswahl"));
     QCOMPARE(w.PBauswahl->size(), QSize(tw(8430), tw(6525)));
     QCOMPARE(hintergrund(w.PBauswahl), grau);
@@ -322,6 +327,7 @@ void tst_tumalStart::picturesAndFonts()
         QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     QVERIFY(!w.Anzeige1->pixmap().isNull());
     // The columns' names in bold, size 12.
+    click(&w, QStringLiteral("btnRechner"));
     for (const SpaltenNamen& n : spaltenNamen) {
         const QFont f = control<QLabel>(&w, n.titel)->font();
         QVERIFY(f.bold());
@@ -335,6 +341,7 @@ void tst_tumalStart::textsFitTheirControls()
 {
     TestEnv env;   // maps the fonts as the program does
     tumalStart w(env.shared);
+    click(&w, QStringLiteral("btnRechner"));   // the selection panel's lines too
     for (QWidget* c : w.findChildren<QWidget*>()) {
         QString text;
         if (auto* b = qobject_cast<QAbstractButton*>(c))
@@ -442,12 +449,12 @@ void tst_tumalStart::panelOpens()
     env.shared.hscDatei = QStringLiteral("ELEFANT.HSC");
     env.shared.aufgabenTyp = QStringLiteral("Multi1x1Typ1");
     env.platform.pushInput(QStringLiteral("7"));
-    auto* kater = control<QLabel>(w, QStringLiteral("katerKlein"));
-    QVERIFY(kater);
-    QVERIFY(kater->pixmap().isNull());   // the hidden panel draws nothing at start
+    QVERIFY(!w->PBauswahl);   // built, and its tomcat drawn, when it first opens
     click(w, button);
 
     QVERIFY(w->PBauswahl->isVisible());
+    auto* kater = control<QLabel>(w, QStringLiteral("katerKlein"));
+    QVERIFY(kater);
     QVERIFY(!kater->pixmap().isNull());
     QCOMPARE(kater->pixmap().deviceIndependentSize().toSize(), kater->size());
     QCOMPARE(env.shared.hscDatei, QStringLiteral("RECHNER.HSC"));
@@ -526,6 +533,8 @@ void tst_tumalStart::boxes()
     TestEnv env;
     tumalStart* w = oeffneMenu(env);
     const SpaltenNamen& n = spaltenNamen[spalte];
+    oeffneSpalte(env, w, spalte);   // the panel is built when it first opens
+    click(w, QStringLiteral("cmdAbbrechen"));
     auto* box = control<QWidget>(w, arrayName(n.box, index));
     auto* erste = control<QLabel>(w, arrayName(n.zeile, index));
     QVERIFY(box && erste);
@@ -632,6 +641,24 @@ void tst_tumalStart::okWithChoiceSwitchesToCalculator()
     QVERIFY(env.platform.messages.empty());
 }
 
+// With the panel opened by "Zehnerzahlen" the menu stays usable beneath it:
+// a game chosen in the highscore list meanwhile does not become the file
+// the calculator enters its score into.
+void tst_tumalStart::calculatorKeepsItsOwnHighscoreFile()
+{
+    TestEnv env;
+    registriere(env, QStringLiteral("rechner2"));
+    QPointer<tumalStart> w = oeffneMenu(env);
+    click(w, QStringLiteral("btnMal10"));
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("RECHNER.HSC"));
+    env.shared.hscDatei = QStringLiteral("AFFEN.HSC");   // as the highscore list's "Affen füttern" does
+    klickeZeile(control<QWidget>(w, QStringLiteral("zehner(0)")));
+    click(w, QStringLiteral("cmdAuswahlOK"));
+    env.settle();
+    QCOMPARE(env.nav().currentName(), QStringLiteral("rechner2"));
+    QCOMPARE(static_cast<Stellvertreter*>(env.nav().current())->hscDatei, QStringLiteral("RECHNER.HSC"));
+}
+
 void tst_tumalStart::rowInput_data()
 {
     QTest::addColumn<bool>("antworten");   // false: the box is cancelled
@@ -694,7 +721,7 @@ void tst_tumalStart::rowInput()
         QVERIFY(env.platform.messages.empty());
     }
     QCOMPARE(int(env.shared.einmaleinsReihe), 33);
-    QVERIFY(w->PBauswahl->isHidden());
+    QVERIFY(!w->PBauswahl);   // never opened
     QVERIFY(menuFrei(w, true));
     QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
 }

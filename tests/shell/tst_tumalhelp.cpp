@@ -58,6 +58,7 @@ private slots:
     void window();
     void opensOnTheActivitysText_data();
     void opensOnTheActivitysText();
+    void menuItemsInTheirOrder();
     void menuItemReplacesTheWholeText_data();
     void menuItemReplacesTheWholeText();
     void showsEveryByteButTheLast();
@@ -92,7 +93,6 @@ void tst_tumalhelp::window()
     QCOMPARE(btnEnde->geometry().bottom() + 1, w.height());
     QCOMPARE(control<QMenu>(&w, QStringLiteral("HMwahl"))->title(),
              QStringLiteral("Hilfe&thema auswählen"));
-    QCOMPARE(control<QMenu>(&w, QStringLiteral("HMwahl"))->actions().size(), 10);
 }
 
 void tst_tumalhelp::opensOnTheActivitysText_data()
@@ -125,6 +125,22 @@ void tst_tumalhelp::opensOnTheActivitysText()
     QCOMPARE(tumalhelp::hilfeDatei(key), file);
     QCOMPARE(text(w), file.isEmpty() ? QString() : shown(file));
     QCOMPARE(env.shared.modulKennung, key);
+}
+
+// The ten topics stand first, in this order (an activity added later
+// follows them).
+void tst_tumalhelp::menuItemsInTheirOrder()
+{
+    HelpEnv env;
+    tumalhelp w(env.shared);
+    QStringList items;
+    for (const QAction* a : control<QMenu>(&w, QStringLiteral("HMwahl"))->actions())
+        items << a->objectName();
+    QCOMPARE(items.mid(0, 10), (QStringList{QStringLiteral("UM1x1"), QStringLiteral("UMelefanten"),
+                                 QStringLiteral("UMaffen"), QStringLiteral("UMTeilerwald"),
+                                 QStringLiteral("UMmemory"), QStringLiteral("UMtresor"),
+                                 QStringLiteral("UMTyp"), QStringLiteral("UMeditor"),
+                                 QStringLiteral("UMprotokolle"), QStringLiteral("UMTest")}));
 }
 
 void tst_tumalhelp::menuItemReplacesTheWholeText_data()

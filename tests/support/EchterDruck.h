@@ -49,6 +49,15 @@ inline QString pdfText(const QString& pdf, const QStringList& extra = {})
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The text of each page of a PDF file ("" for an empty page).
+inline QStringList pdfSeiten(const QString& pdf)
+{
+    QStringList seiten = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
+        seiten.removeLast();   // pdftotext ends every page with a form feed
+    return seiten;
+}
+
 // pdftotext may fold runs of blanks: compare lines with their blanks collapsed.
 inline QStringList nichtLeereZeilen(const QString& text)
 {

@@ -4,10 +4,12 @@
 // again, home). The player of these roads is "Jörg".
 
 #include "HighscoreBytes.h"
+#include "SafeRound.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "tumalStart.h"
 
+#include <QStringList>
 #include <QTest>
 
 namespace GameRoad {
@@ -23,6 +25,77 @@ void startAtMainMenu(TestEnv& env, const QString& gameName)
     nav.registerWindow(QStringLiteral("Tresor"), [](Shared& s) -> QWidget* { return new Tresor(s); });
     nav.switchTo(QStringLiteral("tumalStart"));
     env.settle();
+}
+
+// A game as its road meets it: the main menu's button, the window, its
+// highscore file and key, and the buttons that coming back from the safe
+// disables and enables.
+struct Game {
+    QString button;
+    QString window;
+    QString highscoreFile;
+    QString key;
+    QStringList offAfterSafe;
+    QStringList onAfterSafe;
+};
+
+// The checks below report through QTest; a caller goes on only while
+// !QTest::currentTestFailed().
+
+// The game's button in the main menu opens the game's window, with the
+// game's highscore file chosen and its key set, and no message shown.
+inline void openFromMainMenu(TestEnv& env, const Game& game)
+{
+    Navigator& nav = env.nav();
+    click(nav.current(), game.button);
+    env.settle();
+    QCOMPARE(nav.currentName(), game.window);
+    QVERIFY(env.platform.messages.empty());   // no "noch nicht fertig"
+    QCOMPARE(env.shared.hscDatei, game.highscoreFile);
+    QCOMPARE(env.shared.modulKennung, game.key);
+}
+
+// Yes to the safe offer: the safe replaces the game, on its own highscore file.
+inline void toTheSafe(TestEnv& env)
+{
+    env.settle();
+    QCOMPARE(env.nav().currentName(), QStringLiteral("Tresor"));
+    QVERIFY(qobject_cast<Tresor*>(env.nav().current()));
+    QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
+}
+
+// "Beenden" in the safe: the game's window again, with its highscore file
+// and key back, ready for another round.
+inline void backFromSafe(TestEnv& env, const Game& game)
+{
+    Navigator& nav = env.nav();
+    SafeRound::leave(nav.current());
+    env.settle();
+    QCOMPARE(nav.currentName(), game.window);
+    QWidget* w = nav.current();
+    for (const QString& b : game.offAfterSafe)
+        QVERIFY2(!control<QWidget>(w, b)->isEnabled(), qPrintable(b));
+    for (const QString& b : game.onAfterSafe)
+        QVERIFY2(control<QWidget>(w, b)->isEnabled(), qPrintable(b));
+    QCOMPARE(env.shared.hscDatei, game.highscoreFile);
+    QCOMPARE(env.shared.modulKennung, game.key);
+}
+
+// The safe offered at the game's end and accepted, cracked in row one after
+// `seconds` for `points` (the player's name is known from the game, so it is
+// not asked again), and left for the game.
+inline void crackTheSafeAndComeBack(TestEnv& env, const Game& game, const std::array<int, 4>& combination,
+                                    int seconds, qint16 points)
+{
+    toTheSafe(env);
+    if (QTest::currentTestFailed())
+        return;
+    auto* tresor = qobject_cast<Tresor*>(env.nav().current());
+    SafeRound::crackInRowOne(env, tresor, combination, seconds);
+    QCOMPARE(env.platform.inputs.size(), size_t(1));
+    QVERIFY(tresor->spiel().geknackt());
+    QCOMPARE(int(env.shared.punkte), int(points));
+    backFromSafe(env, game);
 }
 
 // "ENDE" answered with Yes leads to the main menu with the player and the

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -18,9 +19,16 @@ struct TestEnv {
     ScriptedPlatform platform;
     QTemporaryDir userDir;
     Shared shared{platform, QStringLiteral(TUMAL_DATA_DIR), userDir.path()};
+    // The program's settings files, the user's and the computer's
+    // (settingsDir/user, settingsDir/system): never the machine's /etc/xdg.
+    QTemporaryDir settingsDir;
 
     TestEnv()
     {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, settingsDir.filePath(QStringLiteral("user")));
+            QSettings::setPath(format, QSettings::SystemScope, settingsDir.filePath(QStringLiteral("system")));
+        }
         shared.soundKarteDa = -1;
         installFontSubstitutes();   // the fonts the program itself uses
         useClassicStyle();          // and its look

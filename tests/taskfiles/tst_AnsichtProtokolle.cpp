@@ -1,4 +1,5 @@
-// The protocol viewer: a protocol file's records in ten rows, and their printout.
+// The protocol viewer: a protocol file's records in ten rows, paged through
+// ten at a time, and their printout.
 
 #include "Ablage.h"
 #include "AnsichtProtokolle.h"
@@ -72,9 +73,14 @@ private slots:
     void rowCounts_data();
     void rowCounts();
     void aSmallerFileAfterABigOne();
+    void paging_data();
+    void paging();
+    void aFileThatChangesWhileShown();
+    void aTornEndIsReportedWhenItComesIntoView();
     void filesThatCannotBeShown_data();
     void filesThatCannotBeShown();
     void printout();
+    void aLongTaskFileNameStaysInItsColumn();
     void printoutWithoutAFile();
     void realPrinter();
     void leaving();
@@ -92,7 +98,9 @@ void tst_AnsichtProtokolle::layout()
 {
     Ansicht a;
     QCOMPARE(a.w->windowTitle(), QStringLiteral("Protokollansicht"));
-    QCOMPARE(a.w->size(), QSize(514, 402));
+    // Two lines more than ten rows and the buttons need: the records shown of
+    // how many with the buttons that page on, and the class folder.
+    QCOMPARE(a.w->size(), QSize(514, 402 + 32 + 36));
     QVERIFY(!(a.w->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(a.w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(a.c(QStringLiteral("Label1"))->text(), QStringLiteral("Protokolldatei:"));
@@ -112,6 +120,26 @@ void tst_AnsichtProtokolle::layout()
     QCOMPARE(a.knopf("CmdEnde")->text(), QStringLiteral("beenden"));
     for (const char* b : {"CmdProtOeffnen", "CmdDrucken", "CmdEnde"})
         QVERIFY(a.w->rect().contains(a.knopf(b)->geometry()));
+    // The paging line lies between the table and the buttons.
+    const int tabelleUnten = a.c(QStringLiteral("LblFalsch(9)"))->geometry().bottom();
+    const int knoepfeOben = a.knopf("CmdProtOeffnen")->y();
+    const QList<std::tuple<const char*, const char*, const char*>> blaettern = {
+        {"CmdAnfang", "« Anfang", "Die ersten Datensätze zeigen"},
+        {"CmdZurueck", "‹ zurück", "Die vorigen Datensätze zeigen"},
+        {"CmdWeiter", "weiter ›", "Die nächsten Datensätze zeigen"},
+        {"CmdSchluss", "Ende »", "Die letzten Datensätze zeigen"}};
+    QWidget* davor = a.c(QStringLiteral("LblDatensaetze"));
+    for (const auto& [name, caption, vorlesen] : blaettern) {
+        QPushButton* b = a.knopf(name);
+        QCOMPARE(b->text(), QString::fromUtf8(caption));
+        QCOMPARE(b->accessibleName(), QString::fromUtf8(vorlesen));
+        QVERIFY(!b->isEnabled());   // no file yet
+        QVERIFY(b->y() > tabelleUnten && b->geometry().bottom() < knoepfeOben);
+        QVERIFY(b->x() > davor->geometry().right());
+        davor = b;
+    }
+    QVERIFY(a.w->rect().contains(davor->geometry()));
+    QCOMPARE(a.c(QStringLiteral("LblDatensaetze"))->text(), QString());
 }
 
 void tst_AnsichtProtokolle::showsTheRecords()
@@ -178,6 +206,103 @@ void tst_AnsichtProtokolle::aSmallerFileAfterABigOne()
     QCOMPARE(a.env.platform.fileDialogs.at(2).dir, a.ordner.filePath(QStringLiteral("drei.pkl")));
 }
 
+void tst_AnsichtProtokolle::paging_data()
+{
+    // Clicks on the paging buttons, one letter each (a: Anfang, z: zurück,
+    // w: weiter, s: Ende), and what is shown after the last.
+    QTest::addColumn<int>("saetze");
+    QTest::addColumn<QString>("klicks");
+    QTest::addColumn<int>("erster");   // the record in the first row, from 1 (0: none)
+    QTest::addColumn<int>("gezeigt");
+    QTest::addColumn<QString>("bereich");
+    QTest::addColumn<QString>("an");   // the paging buttons enabled
+    QTest::newRow("empty file") << 0 << "" << 0 << 0 << "Die Datei enthält keine Datensätze." << "";
+    QTest::newRow("one record") << 1 << "" << 1 << 1 << "Datensatz 1 von 1" << "";
+    QTest::newRow("ten records: one page") << 10 << "" << 1 << 10 << "Datensätze 1–10 von 10" << "";
+    QTest::newRow("eleven records") << 11 << "" << 1 << 10 << "Datensätze 1–10 von 11" << "ws";
+    QTest::newRow("eleven, on to the last") << 11 << "w" << 11 << 1 << "Datensatz 11 von 11" << "az";
+    QTest::newRow("37, to the end") << 37 << "s" << 31 << 7 << "Datensätze 31–37 von 37" << "az";
+    QTest::newRow("37, end and back") << 37 << "sz" << 21 << 10 << "Datensätze 21–30 von 37" << "azws";
+    QTest::newRow("37, on twice") << 37 << "ww" << 21 << 10 << "Datensätze 21–30 von 37" << "azws";
+    QTest::newRow("37, to the end and to the start") << 37 << "sa" << 1 << 10 << "Datensätze 1–10 von 37" << "ws";
+    QTest::newRow("40: the end is a full page") << 40 << "s" << 31 << 10 << "Datensätze 31–40 von 40" << "az";
+}
+
+void tst_AnsichtProtokolle::paging()
+{
+    QFETCH(int, saetze);
+    QFETCH(QString, klicks);
+    QFETCH(int, erster);
+    QFETCH(int, gezeigt);
+    QFETCH(QString, bereich);
+    QFETCH(QString, an);
+    Ansicht a;
+    a.oeffne(a.datei(::saetze(saetze)));
+    const QList<std::pair<QChar, const char*>> knoepfe = {
+        {u'a', "CmdAnfang"}, {u'z', "CmdZurueck"}, {u'w', "CmdWeiter"}, {u's', "CmdSchluss"}};
+    for (const QChar k : klicks)
+        for (const auto& [buchstabe, name] : knoepfe)
+            if (buchstabe == k) {
+                QVERIFY2(a.knopf(name)->isEnabled(), name);
+                a.knopf(name)->click();
+            }
+    QCOMPARE(a.c(QStringLiteral("LblDatensaetze"))->text(), bereich);
+    QCOMPARE(a.gefuellteZeilen(), gezeigt);
+    QCOMPARE(a.w->gezeigt().size(), gezeigt);
+    QCOMPARE(a.w->anzahlSaetze(), saetze);
+    if (erster > 0) {
+        QCOMPARE(a.zelle("LblName", 0), QStringLiteral("Kind%1").arg(erster).leftJustified(8));
+        QCOMPARE(a.zelle("LblName", gezeigt - 1), QStringLiteral("Kind%1").arg(erster + gezeigt - 1).leftJustified(8));
+        // What "drucken" prints is what is shown.
+        QCOMPARE(a.w->gezeigt().first().name, QStringLiteral("Kind%1").arg(erster).leftJustified(8));
+    }
+    for (const auto& [buchstabe, name] : knoepfe)
+        QCOMPARE(a.knopf(name)->isEnabled(), an.contains(buchstabe));
+    QVERIFY(a.env.platform.messages.empty());
+}
+
+void tst_AnsichtProtokolle::aFileThatChangesWhileShown()
+{
+    // Paging reads the file again: runs saved meanwhile are counted, and a
+    // file that became shorter shows its last page.
+    Ansicht a;
+    const QString pfad = a.datei(saetze(12));
+    a.oeffne(pfad);
+    QVERIFY(writeAll(pfad, saetze(25)));
+    a.knopf("CmdSchluss")->click();
+    QCOMPARE(a.c(QStringLiteral("LblDatensaetze"))->text(), QStringLiteral("Datensätze 21–25 von 25"));
+    QVERIFY(writeAll(pfad, saetze(14)));
+    a.knopf("CmdZurueck")->click();   // to 11–20, but there are only 14
+    QCOMPARE(a.c(QStringLiteral("LblDatensaetze"))->text(), QStringLiteral("Datensätze 11–14 von 14"));
+    QCOMPARE(a.zelle("LblName", 3), QStringLiteral("Kind14  "));
+    QCOMPARE(a.gefuellteZeilen(), 4);
+    // Gone: the message, and the table stays as it was.
+    QVERIFY(QFile::remove(pfad));
+    a.knopf("CmdAnfang")->click();
+    QCOMPARE(a.env.platform.messages.size(), size_t(1));
+    QCOMPARE(a.env.platform.messages[0].text, QStringLiteral("Die Datei „klasse.pkl“ gibt es nicht (mehr)."));
+    QCOMPARE(a.c(QStringLiteral("LblDatensaetze"))->text(), QStringLiteral("Datensätze 11–14 von 14"));
+    QCOMPARE(a.gefuellteZeilen(), 4);
+}
+
+void tst_AnsichtProtokolle::aTornEndIsReportedWhenItComesIntoView()
+{
+    Ansicht a;
+    a.oeffne(a.datei(saetze(12) + QByteArray(7, 'x')));
+    QVERIFY(a.env.platform.messages.empty());   // the end is not shown yet
+    a.knopf("CmdWeiter")->click();
+    QCOMPARE(a.env.platform.messages.size(), size_t(1));
+    QVERIFY(a.env.platform.messages[0].text.startsWith(QStringLiteral("Das Ende der Datei „klasse.pkl“ ist beschädigt")));
+    QCOMPARE(a.c(QStringLiteral("LblDatensaetze"))->text(), QStringLiteral("Datensätze 11–12 von 12"));
+    // Once for each opening of the file.
+    a.knopf("CmdZurueck")->click();
+    a.knopf("CmdWeiter")->click();
+    QCOMPARE(a.env.platform.messages.size(), size_t(1));
+    a.oeffne(a.ordner.filePath(QStringLiteral("klasse.pkl")));
+    a.knopf("CmdSchluss")->click();
+    QCOMPARE(a.env.platform.messages.size(), size_t(2));
+}
+
 void tst_AnsichtProtokolle::filesThatCannotBeShown_data()
 {
     QTest::addColumn<QString>("art");
@@ -240,6 +365,23 @@ void tst_AnsichtProtokolle::printout()
         QCOMPARE(z.punkt, 10.0);
 }
 
+void tst_AnsichtProtokolle::aLongTaskFileNameStaysInItsColumn()
+{
+    // A task file's name fills its 20 bytes, one more than the Datei column
+    // holds before Modus: it goes on in its column on the next line, and the
+    // row stays with its rule.
+    Ansicht a;
+    a.oeffne(a.datei(protokoll("Anna", "einmaleins-reihe.afg", 2, "20.12.26", 1, 10, 8, "TEST")));
+    const Druckdokument d = ProtokollDruck::protokollListe(a.w->gezeigt());
+    const QStringList zeilen = d.alsText().split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 4 + 3);
+    QCOMPARE(zeilen[4], QStringLiteral("Anna          20.12.26  einmaleins-reihe    TEST           10             "
+                                       "8              1              2"));
+    QCOMPARE(zeilen[5], QString(24, QLatin1Char(' ')) + QStringLiteral(".afg"));
+    QCOMPARE(zeilen[6], QString(95, QLatin1Char('_')));
+    QVERIFY(d.zeilen()[4].mitNaechster && d.zeilen()[5].mitNaechster);
+}
+
 void tst_AnsichtProtokolle::printoutWithoutAFile()
 {
     Ansicht a;
@@ -263,7 +405,8 @@ void tst_AnsichtProtokolle::realPrinter()
     shared.navigator().openOver(&menue, w);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("klasse.pkl"));
-    QVERIFY(writeAll(pfad, saetze(2)));
+    // The second record's task-file name fills its 20 bytes: it wraps inside its column.
+    QVERIFY(writeAll(pfad, satz(1) + protokoll("Kind2", "einmaleins-reihe.afg", 2, "2.12.26", 0, 10, 8, "\xDC" "BUNG")));
     platform.pushFile(pfad);
     control<QPushButton>(w, QStringLiteral("CmdProtOeffnen"))->click();
     control<QPushButton>(w, QStringLiteral("CmdDrucken"))->click();
@@ -274,7 +417,8 @@ void tst_AnsichtProtokolle::realPrinter()
     QCOMPARE(EchterDruck::nichtLeereZeilen(EchterDruck::pdfText(pdf)),
              (QStringList{QStringLiteral("Name Datum Datei Modus Aufgaben richtig mit Hilfe falsch"), strich,
                           QStringLiteral("Kind1 1.12.26 mal1.afg TEST 10 9 1 1"), strich,
-                          QStringLiteral("Kind2 2.12.26 mal2.afg ÜBUNG 10 8 0 2"), strich}));
+                          QStringLiteral("Kind2 2.12.26 einmaleins-reihe ÜBUNG 10 8 0 2"), QStringLiteral(".afg"),
+                          strich}));
     QFile::remove(pdf);
 }
 

@@ -2,6 +2,7 @@
 // the leave question and the printout.
 
 #include "Ablage.h"
+#include "Druckausgabe.h"
 #include "ArbeitsProtokoll.h"
 #include "ProtokollDruck.h"
 #include "TaskTestSupport.h"
@@ -78,6 +79,8 @@ private slots:
     void leaving_data();
     void leaving();
     void printout();
+    void aTwentyTaskPrintoutGoesOnWithItsHeading();
+    void aTwentyTaskPrintoutOnTheRealPrinter();
     void withoutPrinter();
     void realPrinter();
 
@@ -251,8 +254,8 @@ void tst_ArbeitsProtokoll::failedSaveSaysSo()
     QVERIFY(!p.w->gespeichert());
     QCOMPARE(p.env.platform.messages.size(), size_t(1));
     QCOMPARE(p.env.platform.messages[0].text,
-             QStringLiteral("Die Datei „voll.pkl“ konnte nicht gespeichert werden. Das Protokoll ist noch nicht "
-                            "gespeichert."));
+             QStringLiteral("Die Datei „voll.pkl“ konnte nicht gespeichert werden. Auf dem Laufwerk ist kein "
+                            "Platz mehr frei. Das Protokoll ist noch nicht gespeichert."));
     QCOMPARE(readAll(datei).left(51), vorher);
 
     // With room again the same protocol goes in as one whole record.
@@ -317,6 +320,7 @@ void tst_ArbeitsProtokoll::leaving()
         QCOMPARE(m.title, QStringLiteral("Achtung!"));
         QCOMPARE(m.buttons, MsgButtons::OkCancel);
         QCOMPARE(m.icon, MsgIcon::Stop);
+        QVERIFY(m.defaultButton == MsgAnswer::Cancel);   // Enter keeps the protocol
     }
     QCOMPARE(!p.offen(), zu);
 }
@@ -357,6 +361,76 @@ void tst_ArbeitsProtokoll::printout()
     QCOMPARE(d.zeilen()[10].punkt, 12.0);
     QCOMPARE(d.zeilen()[11].punkt, 10.0);
     QCOMPARE(d.zeilen().last().punkt, 10.0);
+}
+
+// A run of twenty tasks, each with its own numbers.
+ProtokollDaten zwanzigAufgaben()
+{
+    ProtokollDaten d = beispielLauf();
+    d.aufgaben = QStringLiteral("20");
+    for (int k = 0; k < 20; ++k)
+        d.zeilen[k] = {QStringLiteral("%1 * __ = %2").arg(k + 1).arg((k + 1) * 7), QStringLiteral("richtig"), QString(),
+                       QString(), QStringLiteral("nein"), QStringLiteral("%1 Sek.").arg(k + 2)};
+    return d;
+}
+
+// Twenty tasks fill more than a landscape page: the second page starts with
+// the table's heading again, each task stays with its rule, none is lost.
+void pruefeZwanzigAufgaben(const QString& pdf)
+{
+    const QStringList seiten = EchterDruck::pdfSeiten(pdf);
+    QCOMPARE(seiten.size(), 2);
+    const QString kopf = QStringLiteral("Nr. Aufgabe 1.Versuch 2.Versuch 3.Versuch Hilfe Zeit");
+    const QString strich(95, QLatin1Char('_'));
+    int aufgabe = 1;
+    for (const QString& seite : seiten) {
+        const QStringList z = EchterDruck::nichtLeereZeilen(seite);
+        const qsizetype k = z.indexOf(kopf);
+        QVERIFY2(k >= 0, qPrintable(seite));
+        QCOMPARE(z.value(k + 1), strich);
+        for (qsizetype i = k + 2; i < z.size(); i += 2, ++aufgabe) {
+            QCOMPARE(z[i], QStringLiteral("%1 %1 * __ = %2 richtig nein %3 Sek.").arg(aufgabe).arg(aufgabe * 7).arg(aufgabe + 1));
+            QCOMPARE(z.value(i + 1), strich);
+        }
+    }
+    QCOMPARE(aufgabe, 21);
+    QCOMPARE(EchterDruck::nichtLeereZeilen(seiten[0]).value(0), QStringLiteral("Name: Anna Datum: 20.12.26 Modus: ÜBUNG"));
+}
+
+void tst_ArbeitsProtokoll::aTwentyTaskPrintoutGoesOnWithItsHeading()
+{
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("protokoll.pdf"));
+    ScriptedPlatform keinDrucker;
+    keinDrucker.pushMessageAnswer(MsgAnswer::Yes);
+    keinDrucker.pushFile(pdf);
+    QCOMPARE(Druckausgabe::drucke(keinDrucker, nullptr, ProtokollDruck::arbeitsprotokoll(zwanzigAufgaben(), 20),
+                                  {QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")}),
+             Druckausgabe::Ergebnis::AlsPdfGespeichert);
+    if (!EchterDruck::pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    pruefeZwanzigAufgaben(pdf);
+}
+
+void tst_ArbeitsProtokoll::aTwentyTaskPrintoutOnTheRealPrinter()
+{
+    if (EchterDruck::warteschlange().isEmpty())
+        QSKIP("no CUPS test queue (TUMAL_TEST_PRINTER is not set)");
+    if (!EchterDruck::pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    CupsPlatform platform;
+    QTemporaryDir user;
+    Shared shared(platform, QStringLiteral(TUMAL_DATA_DIR), user.path());
+    shared.anzAufgaben = 20;
+    QWidget unten;
+    auto* w = new ArbeitsProtokoll(shared, zwanzigAufgaben());
+    shared.navigator().openOver(&unten, w);
+    control<QPushButton>(w, QStringLiteral("cmdProtokollDrucken"))->click();
+    QVERIFY(platform.messages.empty());
+    const QString pdf = EchterDruck::warteAufPdf(platform.titel);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF in ") + EchterDruck::pdfOrdner()));
+    pruefeZwanzigAufgaben(pdf);
+    QFile::remove(pdf);
 }
 
 void tst_ArbeitsProtokoll::withoutPrinter()

@@ -123,6 +123,10 @@ private slots:
     void openedFilesThatAreNotQuiteRight_data();
     void openedFilesThatAreNotQuiteRight();
     void selectingARowDropsUnconfirmedHelp();
+    void aResultTypedLongerThanItsField();
+    void theHelpTextShownIsSaved();
+    void theHelpTextShownIsSavedForItsRedRow();
+    void aCharacterTheFileCannotHoldIsRefused();
     void leaving();
     void help();
 
@@ -167,6 +171,7 @@ void tst_Aufgabeneditor::layout()
         QCOMPARE(e.erste(i)->maxLength(), 3);
         QCOMPARE(e.op(i)->maxLength(), 1);
         QCOMPARE(e.zweite(i)->maxLength(), 3);
+        QCOMPARE(e.lsg(i)->maxLength(), 3);   // as its field in the file
         // Two columns of ten, 420 twips (28 pixels) apart, every box inside the window.
         QCOMPARE(e.erste(i)->y(), 28 + (i % 10) * 28);
         QVERIFY(e.lsg(i)->geometry().right() < e.knopf("cmdNeu")->x());
@@ -272,7 +277,7 @@ void tst_Aufgabeneditor::savedRecords_data()
         << aufgabe("3", "", "*", "12", "") + aufgabe("", "2", ":", "5", "");
     QTest::newRow("all four boxes filled is a task")
         << QList<QStringList>{{"0", "6", ":", "2", "3", ""}} << aufgabe("6", "2", ":", "3", "");
-    QTest::newRow("a result of four characters is cut to three")
+    QTest::newRow("a result box holds three characters, as its field")
         << QList<QStringList>{{"0", "99", "*", "", "1000", ""}} << aufgabe("99", "", "*", "100", "");
     QTest::newRow("a blank operator still counts as filled, whatever it is")
         << QList<QStringList>{{"0", "5", "x", "", "10", ""}} << aufgabe("5", "", "x", "10", "");
@@ -385,8 +390,8 @@ void tst_Aufgabeneditor::failedSaveKeepsTheOldFile()
     QCOMPARE(readAll(e.pfad("test1.afg")), alt);
     QCOMPARE(e.env.platform.messages.size(), size_t(1));
     QCOMPARE(e.env.platform.messages[0].text,
-             QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden. "
-                            "Eine schon vorhandene Datei mit diesem Namen ist unverändert."));
+             QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden. Auf dem Laufwerk ist "
+                            "kein Platz mehr frei. Eine schon vorhandene Datei mit diesem Namen ist unverändert."));
     QCOMPARE(QDir(e.ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test1.afg")});
 }
 
@@ -513,6 +518,77 @@ void tst_Aufgabeneditor::selectingARowDropsUnconfirmedHelp()
     QCOMPARE(e.w()->aktuelleZeile(), 1);
     QVERIFY(e.istRot(1));
     QCOMPARE(e.kommentar()->text(), QString());
+}
+
+// "1444" typed: the box takes "144", and the file holds what the box shows
+// (it used to show "1444" and store "144", so that __ * 4 = 1000 expected 25).
+void tst_Aufgabeneditor::aResultTypedLongerThanItsField()
+{
+    Editor e;
+    e.knopf("cmdNeu")->click();
+    e.tippeZeile(0, QStringLiteral(""), QStringLiteral("*"), QStringLiteral("4"), QStringLiteral("1444"));
+    QCOMPARE(e.lsg(0)->text(), QStringLiteral("144"));
+    e.speichereAls(e.pfad("lang"));
+    QCOMPARE(readAll(e.pfad("lang.afg")), aufgabe("", "4", "*", "144", ""));
+}
+
+// A help text typed and not confirmed with Enter is saved as it is shown,
+// and so is one changed after its Enter.
+void tst_Aufgabeneditor::theHelpTextShownIsSaved()
+{
+    Editor e;
+    e.knopf("cmdNeu")->click();
+    e.tippeZeile(0, QStringLiteral("7"), QStringLiteral("*"), QString(), QStringLiteral("35"), QStringLiteral("eins"));
+    e.enter(e.erste(1), QStringLiteral("6"));
+    e.enter(e.op(1), QStringLiteral(":"));
+    e.enter(e.zweite(1), QStringLiteral("2"));
+    e.enter(e.lsg(1), QString());
+    QTest::keyClicks(e.kommentar(), QStringLiteral("Halbiere!"));   // no Enter
+    e.speichereAls(e.pfad("hilfe"));
+    QCOMPARE(readAll(e.pfad("hilfe.afg")), aufgabe("7", "", "*", "35", "eins") + aufgabe("6", "2", ":", "", "Halbiere!"));
+    QCOMPARE(e.w()->kommentarListe()[1], QStringLiteral("Halbiere!"));
+
+    QTest::mouseClick(e.nummer(0), Qt::LeftButton);
+    QCOMPARE(e.kommentar()->text(), QStringLiteral("eins"));
+    QTest::keyClicks(e.kommentar(), QStringLiteral(" und zwei"));   // after its Enter, changed
+    e.speichereAls(e.pfad("hilfe"));
+    QCOMPARE(readAll(e.pfad("hilfe.afg")),
+             aufgabe("7", "", "*", "35", "eins und zwei") + aufgabe("6", "2", ":", "", "Halbiere!"));
+}
+
+// A key in another row's box makes that row current without showing it:
+// the help text shown still belongs to the row whose number is red.
+void tst_Aufgabeneditor::theHelpTextShownIsSavedForItsRedRow()
+{
+    Editor e;
+    e.knopf("cmdNeu")->click();
+    e.setzeZeile(0, QStringLiteral("7"), QStringLiteral("*"), QString(), QStringLiteral("35"));
+    e.setzeZeile(3, QStringLiteral("8"), QStringLiteral("*"), QString(), QStringLiteral("16"));
+    QTest::mouseClick(e.nummer(0), Qt::LeftButton);
+    QTest::keyClicks(e.kommentar(), QStringLiteral("Siebener"));
+    QTest::keyClick(e.erste(3), Qt::Key_End);
+    QCOMPARE(e.w()->aktuelleZeile(), 3);
+    QVERIFY(e.istRot(0));
+    e.speichereAls(e.pfad("rot"));
+    QCOMPARE(readAll(e.pfad("rot.afg")), aufgabe("7", "", "*", "35", "Siebener") + aufgabe("8", "", "*", "16", ""));
+}
+
+// The file holds Windows-1252: a character it lacks would be saved as "?".
+void tst_Aufgabeneditor::aCharacterTheFileCannotHoldIsRefused()
+{
+    Editor e;
+    e.knopf("cmdNeu")->click();
+    e.erste(0)->insert(QStringLiteral("√"));
+    QCOMPARE(e.erste(0)->text(), QString());
+    e.setzeZeile(0, QStringLiteral("7"), QStringLiteral("*"), QString(), QStringLiteral("35"));
+    e.kommentar()->insert(QStringLiteral("Größe → ½ €"));   // the arrow is no Windows-1252 character
+    QCOMPARE(e.kommentar()->text(), QString());
+    e.kommentar()->insert(QStringLiteral("Größe ½ € "));
+    e.kommentar()->insert(QStringLiteral("\U0001F600"));   // nor is a smiley
+    QCOMPARE(e.kommentar()->text(), QStringLiteral("Größe ½ € "));
+    QTest::keyClick(e.kommentar(), Qt::Key_Return);
+    e.speichereAls(e.pfad("zeichen"));
+    QCOMPARE(readAll(e.pfad("zeichen.afg")), aufgabe("7", "", "*", "35", "Gr\xF6\xDF" "e \xBD \x80 "));
 }
 
 void tst_Aufgabeneditor::leaving()

@@ -60,7 +60,10 @@ void tst_Rechenlauf::missingNumber_data()
     QTest::newRow("__ * 4 = 10 is 2 (2.5)") << task("", "*", "4", "10") << 1 << 2 << true;
     QTest::newRow("999 : 1 = __") << task("999", ":", "1", "") << 3 << 999 << false;
     QTest::newRow("181 * 181 = __ still fits") << task("181", "*", "181", "") << 3 << 32761 << true;
-    QTest::newRow("typed numbers read their leading part") << task("7a", "*", " 5", "") << 3 << 35 << true;
+    QTest::newRow("blanks around a number") << task("7 ", "*", " 5", "") << 3 << 35 << true;
+    QTest::newRow("signs") << task("-7", "*", "+5", "") << 3 << -35 << true;
+    QTest::newRow("decimals with a full stop") << task("2.5", "*", "", "10") << 2 << 4 << true;
+    QTest::newRow("decimals without a leading 0") << task("", ":", ".5", "3") << 1 << 2 << false;
 }
 
 void tst_Rechenlauf::missingNumber()
@@ -114,7 +117,14 @@ void tst_Rechenlauf::tasksThatCannotBeAsked_data()
     QTest::newRow("6 : __ = 0") << task("6", ":", "", "0") << "Hier müsste durch 0 geteilt werden.";
     QTest::newRow("__ * 0 = 5") << task("", "*", "0", "5") << "Hier müsste durch 0 geteilt werden.";
     QTest::newRow("0 * __ = 0") << task("0", "*", "", "0") << "Hier müsste durch 0 geteilt werden.";
-    QTest::newRow("a number that is not one reads as 0") << task("abc", ":", "x", "") << "Hier müsste durch 0 geteilt werden.";
+    QTest::newRow("abc * 5 = __") << task("abc", "*", "5", "") << "„abc“ ist keine Zahl.";
+    QTest::newRow("1a * 5 = __") << task("1a", "*", "5", "") << "„1a“ ist keine Zahl.";
+    QTest::newRow("7 * __ = 3x") << task("7", "*", "", "3x") << "„3x“ ist keine Zahl.";
+    QTest::newRow("a decimal comma") << task("2,5", "*", "", "10") << "„2,5“ ist keine Zahl.";
+    QTest::newRow("two full stops") << task("1..", "*", "", "10") << "„1..“ ist keine Zahl.";
+    QTest::newRow("a sign alone") << task("-", "*", "", "10") << "„-“ ist keine Zahl.";
+    QTest::newRow("a full stop alone") << task(".", "*", "", "10") << "„.“ ist keine Zahl.";
+    QTest::newRow("the first that is none is named") << task("abc", ":", "x", "") << "„abc“ ist keine Zahl.";
     QTest::newRow("999 * 999 = __ is beyond 16 bits") << task("999", "*", "999", "")
                                                       << "Die gesuchte Zahl ist zu groß (höchstens 32767).";
     QTest::newRow("__ : 999 = 999 is beyond 16 bits") << task("", ":", "999", "999")

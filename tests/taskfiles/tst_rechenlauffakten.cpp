@@ -30,7 +30,6 @@ void tst_rechenlauffakten::fakt_data()
     QTest::newRow("rounded quotient: no fact") << "7" << ":" << "2" << "" << "";
     QTest::newRow("missing factor not whole: no fact") << "" << "*" << "8" << "57" << "";
     QTest::newRow("beyond the table") << "12" << "*" << "12" << "" << "";
-    QTest::newRow("decimal number") << "2,5" << "*" << "4" << "" << "";
     QTest::newRow("leading blanks as the file pads them") << " 7" << "*" << " 8" << "" << "7*8";
 }
 

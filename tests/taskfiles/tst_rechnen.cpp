@@ -1,6 +1,7 @@
 // The test and exercise runner, driven through its controls as a child uses it.
 
 #include "ArbeitsProtokoll.h"
+#include "HeldKey.h"
 #include "TaskTestSupport.h"
 #include "TestSupport.h"
 #include "rechnen.h"
@@ -78,6 +79,9 @@ private slots:
     void filesItRefuses();
     void exercise();
     void exerciseSolvedAfterThreeWrong();
+    void retryReplacesTheWrongAnswer_data();
+    void retryReplacesTheWrongAnswer();
+    void enterHeldDownIsOneAttempt();
     void testMode();
     void secondsPerTask();
     void theEnd();
@@ -210,6 +214,8 @@ void tst_rechnen::filesItRefuses_data()
                                    << kopf + "Aufgabe 2 (7 * __ = __): Mehr als eine Zahl ist frei gelassen." + fuss;
     QTest::newRow("unknown operator") << "file" << aufgabe("2", "", "x", "4", "")
                                       << kopf + "Aufgabe 1 (2 x __ = 4): „x“ ist kein Rechenzeichen (nur * und : sind erlaubt)." + fuss;
+    QTest::newRow("a number that is none") << "file" << aufgabe("3", "", "*", "9", "") + aufgabe("abc", "5", "*", "", "")
+                                           << kopf + "Aufgabe 2 (abc * 5 = __): „abc“ ist keine Zahl." + fuss;
     QTest::newRow("division by zero") << "file" << aufgabe("8", "0", ":", "", "")
                                       << kopf + "Aufgabe 1 (8 : 0 = __): Hier müsste durch 0 geteilt werden." + fuss;
     QTest::newRow("product beyond 16 bits") << "file" << aufgabe("999", "999", "*", "", "")
@@ -307,6 +313,65 @@ void tst_rechnen::exerciseSolvedAfterThreeWrong()
     QCOMPARE(r.w()->lauf()->protokoll().zeilen[1].versuch1, QStringLiteral("richtig"));
 }
 
+void tst_rechnen::retryReplacesTheWrongAnswer_data()
+{
+    QTest::addColumn<QStringList>("vorher");   // typed and confirmed with Enter, one by one
+    QTest::addColumn<bool>("hilfe");           // LÖSUNGSHILFE clicked before the retry
+    QTest::addColumn<QString>("stehtDa");      // the selected wrong answer
+    QTest::newRow("after the first wrong answer") << QStringList{QStringLiteral("4")} << false << QStringLiteral("4");
+    QTest::newRow("after the second") << QStringList{QStringLiteral("4"), QStringLiteral("68")} << false
+                                      << QStringLiteral("68");
+    QTest::newRow("after asking for help") << QStringList{QStringLiteral("5")} << true << QStringLiteral("5");
+}
+
+// The wrong answer stays in its box, selected: what the child types next
+// replaces it ("2", not "42").
+void tst_rechnen::retryReplacesTheWrongAnswer()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(bool, hilfe);
+    QFETCH(QString, stehtDa);
+    Runner r;
+    r.oeffne(dreiAufgaben);   // 6 : __ = 3, with a help text
+    QLineEdit* e = r.box("TBzweiteZahl", 0);
+    for (const QString& falsch : vorher) {
+        QCOMPARE(r.w()->focusWidget(), e);
+        QTest::keyClicks(e, falsch);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    if (hilfe)
+        r.knopf("cmdHilfeAnfordern")->click();
+    QCOMPARE(r.w()->focusWidget(), e);
+    QCOMPARE(e->text(), stehtDa);
+    QCOMPARE(e->selectedText(), stehtDa);
+    QTest::keyClicks(e, QStringLiteral("2"));
+    QCOMPARE(e->text(), QStringLiteral("2"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QVERIFY(!e->isEnabled());
+    QCOMPARE(r.w()->lauf()->protokoll().zeilen[0].versuch1, QStringLiteral("6:") + vorher[0] + QStringLiteral(" = 3"));
+}
+
+// A wrong answer with Enter held down is one wrong attempt, not three
+// (which would solve the task for the child) and no run through the tasks.
+void tst_rechnen::enterHeldDownIsOneAttempt()
+{
+    Runner r;
+    r.oeffne(dreiAufgaben);
+    QLineEdit* box = r.box("TBzweiteZahl", 0);
+    box->setText(QStringLiteral("4"));
+    holdKey(box, Qt::Key_Return, 30);
+    QCOMPARE(r.w()->lauf()->versuche(), qint16(1));
+    QCOMPARE(r.w()->lauf()->aktuelleAufgabe(), 0);
+    QCOMPARE(r.env.platform.beeps, 1);
+    QCOMPARE(r.kommentar(), QStringLiteral("Das ist leider falsch. Drücke den Hilfeschalter, falls du Hilfe möchtest."));
+    // right, held down: on to the next task and no further
+    box->setText(QStringLiteral("2"));
+    holdKey(box, Qt::Key_Return, 30);
+    QCOMPARE(r.w()->lauf()->aktuelleAufgabe(), 1);
+    QCOMPARE(r.w()->lauf()->versuche(), qint16(0));
+    QCOMPARE(r.env.platform.beeps, 2);
+}
+
 void tst_rechnen::testMode()
 {
     Runner r;
@@ -380,13 +445,16 @@ void tst_rechnen::leaving_data()
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QString>("frage");      // "" for none
     QTest::addColumn<bool>("verlassen");
+    QTest::addColumn<bool>("neinVorgegeben");   // Enter answers No
     const QString nochNicht = QStringLiteral("Du hast noch nicht alle Aufgaben gerechnet. Möchtest du trotzdem aufhören?");
-    QTest::newRow("before a file is opened") << -1 << false << int(MsgAnswer::Yes) << QString() << true;
-    QTest::newRow("in the middle, No") << 1 << false << int(MsgAnswer::No) << nochNicht << false;
-    QTest::newRow("in the middle, Yes") << 1 << false << int(MsgAnswer::Yes) << nochNicht << true;
-    QTest::newRow("finished, protocol seen") << 3 << true << int(MsgAnswer::Yes) << QString() << true;
+    QTest::newRow("before a file is opened") << -1 << false << int(MsgAnswer::Yes) << QString() << true << false;
+    QTest::newRow("in the middle, No") << 1 << false << int(MsgAnswer::No) << nochNicht << false << true;
+    QTest::newRow("in the middle, Yes") << 1 << false << int(MsgAnswer::Yes) << nochNicht << true << true;
+    QTest::newRow("finished, protocol seen") << 3 << true << int(MsgAnswer::Yes) << QString() << true << false;
+    // Yes keeps the run's protocol here, so Yes stays the default
     QTest::newRow("finished, protocol not wanted")
-        << 3 << false << int(MsgAnswer::No) << QStringLiteral("Soll das Protokoll der Übung gespeichert werden?") << true;
+        << 3 << false << int(MsgAnswer::No) << QStringLiteral("Soll das Protokoll der Übung gespeichert werden?") << true
+        << false;
 }
 
 void tst_rechnen::leaving()
@@ -396,6 +464,7 @@ void tst_rechnen::leaving()
     QFETCH(int, antwort);
     QFETCH(QString, frage);
     QFETCH(bool, verlassen);
+    QFETCH(bool, neinVorgegeben);
     for (bool schliessfeld : {false, true}) {
         Runner r;
         r.env.shared.anzAufgaben = 5;   // left by another activity
@@ -422,6 +491,7 @@ void tst_rechnen::leaving()
             QCOMPARE(r.env.platform.messages[0].title, QStringLiteral("Achtung!"));
             QCOMPARE(r.env.platform.messages[0].buttons, MsgButtons::YesNo);
             QCOMPARE(r.env.platform.messages[0].icon, MsgIcon::Question);
+            QCOMPARE(r.env.platform.messages[0].defaultButton == MsgAnswer::No, neinVorgegeben);
         }
         QCOMPARE(r.env.nav().currentName(), verlassen ? QStringLiteral("tumalStart") : QStringLiteral("rechnen"));
         QCOMPARE(r.env.shared.spielerName.isEmpty(), verlassen);

@@ -8,8 +8,11 @@
 #include "TaskTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSet>
@@ -72,6 +75,9 @@ private slots:
     void taskFileProblems();
     void taskFileIsReplacedWhole();
     void failedTaskSaveKeepsTheOldFile();
+    void leftoversOfKilledTaskSavesGo();
+    void savesIntoAFolderThatIsGone_data();
+    void savesIntoAFolderThatIsGone();
     void savedNames_data();
     void savedNames();
 
@@ -87,6 +93,7 @@ private slots:
     void failedAppendKeepsEveryRecord();
     void lockedFileIsNotWritten();
     void appendToAFolderFails();
+    void emptyLockOfAKilledProgramDoesNotBlock();
     void concurrentAppendsLoseNothing();
 };
 
@@ -246,12 +253,64 @@ void tst_taskfilerecords::failedTaskSaveKeepsTheOldFile()
     QString fehler;
     const bool gespeichert = mitDateiGrenze(200, [&] { return Aufgabendatei::schreibe(path, neu, &fehler); });
     QVERIFY(!gespeichert);
-    QCOMPARE(fehler, QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden."));
+    QCOMPARE(fehler, QStringLiteral("Die Datei „test1.afg“ konnte nicht gespeichert werden. Auf dem Laufwerk "
+                                    "ist kein Platz mehr frei."));
     QCOMPARE(readAll(path), alt);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test1.afg")});
 
     QVERIFY(Aufgabendatei::schreibe(path, neu));
     QCOMPARE(readAll(path).size(), 330);
+}
+
+// A save killed between writing and renaming leaves "t.afg.MtLJxd": the
+// next save in the folder removes those older than a minute and nothing else.
+void tst_taskfilerecords::leftoversOfKilledTaskSavesGo()
+{
+    QTemporaryDir dir;
+    const auto anlegen = [&](const QString& name, int alterSekunden) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush();
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-alterSekunden), QFileDevice::FileModificationTime));
+    };
+    anlegen(QStringLiteral("t.afg.MtLJxd"), 120);
+    anlegen(QStringLiteral("klasse.pkl.Ab12Cd"), 120);
+    anlegen(QStringLiteral("mal.afg.Zz9yY8"), 5);         // a save running just now
+    anlegen(QStringLiteral("notizen.txt.MtLJxd"), 120);   // not one of ours
+    anlegen(QStringLiteral("t.afg.kurz"), 120);
+    anlegen(QStringLiteral("weg.afg.Qw3rTy"), 120);      // the only copy: its file is missing
+    for (const char* name : {"t.afg", "klasse.pkl", "mal.afg", "notizen.txt"})
+        anlegen(QLatin1String(name), 0);
+    QVERIFY(Aufgabendatei::schreibe(dir.filePath(QStringLiteral("neu.afg")), {}));
+    QStringList namen = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    namen.sort();
+    QCOMPARE(namen, (QStringList{QStringLiteral("klasse.pkl"), QStringLiteral("mal.afg"), QStringLiteral("mal.afg.Zz9yY8"),
+                                 QStringLiteral("neu.afg"), QStringLiteral("notizen.txt"),
+                                 QStringLiteral("notizen.txt.MtLJxd"), QStringLiteral("t.afg"),
+                                 QStringLiteral("t.afg.kurz"), QStringLiteral("weg.afg.Qw3rTy")}));
+}
+
+// The class folder on a server that went away: both kinds of save say so.
+void tst_taskfilerecords::savesIntoAFolderThatIsGone_data()
+{
+    QTest::addColumn<bool>("anhaengen");
+    QTest::newRow("task file") << false;
+    QTest::newRow("protocol") << true;
+}
+
+void tst_taskfilerecords::savesIntoAFolderThatIsGone()
+{
+    QFETCH(bool, anhaengen);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(anhaengen ? QStringLiteral("weg/klasse.pkl") : QStringLiteral("weg/test1.afg"));
+    QString fehler;
+    const bool ok = anhaengen ? Protokolldatei::haengeAn(path, beispielSatz(), &fehler)
+                              : Aufgabendatei::schreibe(path, {}, &fehler);
+    QVERIFY(!ok);
+    QCOMPARE(fehler, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden. Der Ordner ist nicht (mehr) "
+                                    "erreichbar, zum Beispiel weil die Verbindung zum Server unterbrochen ist.")
+                         .arg(QFileInfo(path).fileName()));
 }
 
 void tst_taskfilerecords::savedNames_data()
@@ -442,7 +501,8 @@ void tst_taskfilerecords::failedAppendKeepsEveryRecord()
     QString fehler;
     const bool ok = mitDateiGrenze(120, [&] { return Protokolldatei::haengeAn(path, beispielSatz(), &fehler); });
     QVERIFY(!ok);
-    QCOMPARE(fehler, QStringLiteral("Die Datei „klasse.pkl“ konnte nicht gespeichert werden."));
+    QCOMPARE(fehler, QStringLiteral("Die Datei „klasse.pkl“ konnte nicht gespeichert werden. Auf dem Laufwerk "
+                                    "ist kein Platz mehr frei."));
     QCOMPARE(readAll(path).left(102), zwei);
     QCOMPARE(Protokolldatei::lese(path, 10)->saetze.size(), 2);
 
@@ -460,12 +520,33 @@ void tst_taskfilerecords::lockedFileIsNotWritten()
     QVERIFY(andere.lock());
     QString fehler;
     QVERIFY(!Protokolldatei::haengeAn(path, beispielSatz(), &fehler, 0));
-    QCOMPARE(fehler, QStringLiteral("Die Protokolldatei „klasse.pkl“ wird gerade an einem anderen Computer "
+    QCOMPARE(fehler, QStringLiteral("Die Protokolldatei „klasse.pkl“ wird gerade von einem anderen Programm "
                                     "benutzt. Bitte versuchen Sie es gleich noch einmal."));
     QVERIFY(!QFile::exists(path));
     andere.unlock();
     QVERIFY(Protokolldatei::haengeAn(path, beispielSatz(), &fehler, 0));
     QCOMPARE(readAll(path), beispielSatz().bytes());
+}
+
+// A program killed between creating the lock and writing into it left an
+// empty "klasse.pkl.lock": the next save neither waits for it nor blames
+// another computer.
+void tst_taskfilerecords::emptyLockOfAKilledProgramDoesNotBlock()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.pkl"));
+    {
+        QFile sperre(path + QStringLiteral(".lock"));
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        QVERIFY(sperre.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-30), QFileDevice::FileModificationTime));
+    }
+    QElapsedTimer t;
+    t.start();
+    QString fehler;
+    QVERIFY2(Protokolldatei::haengeAn(path, beispielSatz(), &fehler), qPrintable(fehler));
+    QVERIFY(t.elapsed() < 500);
+    QCOMPARE(readAll(path), beispielSatz().bytes());
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
 
 void tst_taskfilerecords::appendToAFolderFails()

@@ -18,7 +18,8 @@ namespace {
 // The real platform, but message boxes answer at once and there is no music.
 class OhneDialogePlatform : public QtPlatform {
 public:
-    MsgAnswer messageBox(QWidget*, const QString& text, const QString&, MsgButtons, MsgIcon) override
+    MsgAnswer messageBox(QWidget*, const QString& text, const QString&, MsgButtons, MsgIcon,
+                         std::optional<MsgAnswer> = std::nullopt) override
     {
         meldungen << text;
         return MsgAnswer::Ok;

@@ -59,7 +59,8 @@ QList<Wort> woerter(const QString& pdf)
 // The real platform whose message boxes answer at once.
 class AntwortPlatform : public QtPlatform {
 public:
-    MsgAnswer messageBox(QWidget*, const QString& text, const QString& title, MsgButtons, MsgIcon) override
+    MsgAnswer messageBox(QWidget*, const QString& text, const QString& title, MsgButtons, MsgIcon,
+                         std::optional<MsgAnswer> = std::nullopt) override
     {
         meldungen << title + QStringLiteral(" | ") + text;
         return MsgAnswer::No;
@@ -215,7 +216,7 @@ void tst_sheetprinter::druckeBlattAufDemStandarddrucker()
     ScriptedPlatform p;
     p.printerPdfPath = m_dir.filePath(QStringLiteral("standard.pdf"));
     const QString blatt = einBlatt(QStringLiteral("schrMulti_3"));
-    QCOMPARE(SheetPrinter::druckeBlatt(p, nullptr, blatt), SheetPrinter::Ergebnis::Gedruckt);
+    QCOMPARE(SheetPrinter::druckeBlatt(p, nullptr, blatt), Druckausgabe::Ergebnis::Gedruckt);
     QVERIFY(p.messages.empty());
     QVERIFY(p.fileDialogs.empty());
     QCOMPARE(p.printersHandedOut, 1);
@@ -230,8 +231,8 @@ void tst_sheetprinter::ohneDrucker_data()
     QTest::addColumn<QString>("datei");         // from the save dialog; "" = cancelled
     QTest::addColumn<int>("ergebnis");
     const int yes = int(MsgAnswer::Yes), no = int(MsgAnswer::No);
-    const int gedruckt = int(SheetPrinter::Ergebnis::AlsPdfGespeichert);
-    const int nicht = int(SheetPrinter::Ergebnis::NichtGedruckt);
+    const int gedruckt = int(Druckausgabe::Ergebnis::AlsPdfGespeichert);
+    const int nicht = int(Druckausgabe::Ergebnis::NichtGedruckt);
     QTest::newRow("no printer, offer declined") << "" << no << "" << nicht;
     QTest::newRow("no printer, save dialog cancelled") << "" << yes << "" << nicht;
     QTest::newRow("no printer, saved as PDF") << "" << yes << "blatt.pdf" << gedruckt;
@@ -278,7 +279,7 @@ void tst_sheetprinter::ohneDrucker()
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(vorschlag.path(), QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath());
 
-    if (ergebnis == int(SheetPrinter::Ergebnis::AlsPdfGespeichert)) {
+    if (ergebnis == int(Druckausgabe::Ergebnis::AlsPdfGespeichert)) {
         QCOMPARE(p.messages.size(), size_t(1));
         const QString geschrieben = pfad.endsWith(QLatin1String(".pdf")) ? pfad : pfad + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(geschrieben).size() > 0);
@@ -323,9 +324,9 @@ void tst_sheetprinter::ohneCupsMitEchterPlattform()
     if (ChildTest::isChild("TUMAL_OHNE_CUPS_KIND")) {
         AntwortPlatform platform;
         QCOMPARE(SheetPrinter::druckeBlatt(platform, nullptr, einBlatt(QStringLiteral("1x1"))),
-                 SheetPrinter::Ergebnis::NichtGedruckt);
+                 Druckausgabe::Ergebnis::NichtGedruckt);
         QCOMPARE(platform.meldungen,
-                 QStringList{QStringLiteral("Achtung! | ") + SheetPrinter::keinDruckerFrage()});
+                 QStringList{QStringLiteral("Achtung! | ") + Druckausgabe::keinDruckerFrage(SheetPrinter::blatt())});
         return;
     }
     QProcessEnvironment env;

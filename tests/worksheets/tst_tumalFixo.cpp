@@ -57,10 +57,11 @@ QString erwartetesBlatt(const QString& key, qint16 reihe, const std::vector<doub
 class ReihenfolgePlatform : public ScriptedPlatform {
 public:
     MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                         MsgButtons buttons, MsgIcon icon) override
+                         MsgButtons buttons, MsgIcon icon,
+                         std::optional<MsgAnswer> defaultButton = std::nullopt) override
     {
         clipboardBeiMeldung << clipboard;
-        return ScriptedPlatform::messageBox(parent, text, title, buttons, icon);
+        return ScriptedPlatform::messageBox(parent, text, title, buttons, icon, defaultButton);
     }
     QStringList clipboardBeiMeldung;
 };
@@ -554,7 +555,7 @@ void tst_tumalFixo::druckenOhneDrucker()
     const QString pdf = f.userDir.filePath(QStringLiteral("Blatt"));
     f.platform.pushFile(pdf);
     f.w->btnDrucken->click();
-    QCOMPARE(f.meldungen(), QStringList{achtung(SheetPrinter::keinDruckerFrage())});
+    QCOMPARE(f.meldungen(), QStringList{achtung(Druckausgabe::keinDruckerFrage(SheetPrinter::blatt()))});
     QCOMPARE(f.platform.messages[0].buttons, MsgButtons::YesNo);
     QCOMPARE(f.platform.fileDialogs.size(), size_t(1));
     QVERIFY(f.platform.fileDialogs[0].save);

@@ -208,24 +208,28 @@ private slots:
     void keypadEingaben_data()
     {
         QTest::addColumn<QString>("ziffern");
+        QTest::addColumn<QString>("eingabe");   // what the entry takes: four digits at most
         QTest::addColumn<bool>("richtig");
-        QTest::newRow("the answer") << "0" << true;
-        QTest::newRow("leading zeros") << "000" << true;
-        QTest::newRow("beyond 16 bits is wrong, not 0") << "65536" << false;
-        QTest::newRow("a long run of digits") << QString(200, u'0') + QStringLiteral("1") << false;
-        QTest::newRow("forty nines") << QString(40, u'9') << false;
+        QTest::newRow("the answer") << "0" << "0" << true;
+        QTest::newRow("leading zeros") << "000" << "000" << true;
+        QTest::newRow("four digits, the largest answer's length") << "1000" << "1000" << false;
+        QTest::newRow("the fifth digit is not taken") << "65536" << "6553" << false;
+        QTest::newRow("a long run of digits") << QString(200, u'0') + QStringLiteral("1") << "0000" << true;
+        QTest::newRow("forty nines") << QString(40, u'9') << "9999" << false;
     }
     void keypadEingaben()
     {
         QFETCH(QString, ziffern);
+        QFETCH(QString, eingabe);
         QFETCH(bool, richtig);
         Runde t;
         t.start(0, 7);   // 0 * 7 = __, answer 0
         QCOMPARE(t.r.aufgabe()->loesung, qint16(0));
         tippe(t.r, ziffern);
+        QCOMPARE(t.r.eingabe(), eingabe);
         QCOMPARE(t.r.pruefeAntwort(), richtig ? RechnerRunde::Antwort::Richtig : RechnerRunde::Antwort::Falsch);
         if (!richtig)
-            QCOMPARE(t.r.protokoll().LblGerechnet[0], QStringLiteral("0*7 = ") + ziffern);
+            QCOMPARE(t.r.protokoll().LblGerechnet[0], QStringLiteral("0*7 = ") + eingabe);
     }
 
     void lAufLeeremFeld()

@@ -2,6 +2,7 @@
 // buttons leads through the selection panel to the calculator; a whole
 // round, the safe as its reward, back to the calculator, and home again.
 
+#include "GameRoad.h"
 #include "RandomFractions.h"
 #include "HighscoreBytes.h"
 #include "KlickLabel.h"
@@ -138,20 +139,18 @@ private slots:
         QCOMPARE(env.shared.punkte, punkte);
 
         // --- Yes: the safe, and back -------------------------------------------------
-        env.settle();
-        QCOMPARE(nav.currentName(), QStringLiteral("Tresor"));
-        QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
-        click(nav.current(), QStringLiteral("cmdBeenden"));
-        env.settle();
-        QCOMPARE(nav.currentName(), QStringLiteral("rechner2"));
+        const GameRoad::Game rechner{QStringLiteral("btnReiheAusw"), QStringLiteral("rechner2"),
+                                     QStringLiteral("RECHNER.HSC"), QStringLiteral("rechner2"),
+                                     {QStringLiteral("btnStart"), QStringLiteral("btnProtokoll")},
+                                     {QStringLiteral("btnNocheinmal"), QStringLiteral("btnNext")}};
+        GameRoad::toTheSafe(env);
+        if (QTest::currentTestFailed())
+            return;
+        GameRoad::backFromSafe(env, rechner);
+        if (QTest::currentTestFailed())
+            return;
         w = nav.current();
-        QCOMPARE(env.shared.hscDatei, QStringLiteral("RECHNER.HSC"));
-        QCOMPARE(env.shared.modulKennung, QStringLiteral("rechner2"));
         QCOMPARE(env.shared.aufgabenTyp, QStringLiteral("ReiheMultiTyp2"));
-        QVERIFY(!control<QWidget>(w, QStringLiteral("btnStart"))->isEnabled());
-        QVERIFY(control<QWidget>(w, QStringLiteral("btnNocheinmal"))->isEnabled());
-        QVERIFY(control<QWidget>(w, QStringLiteral("btnNext"))->isEnabled());
-        QVERIFY(!control<QWidget>(w, QStringLiteral("btnProtokoll"))->isEnabled());
         QCOMPARE(text(w, "labelPunkte") + text(w, "LabelAnzAufg") + text(w, "labelSpielerName"), QString());
 
         // --- "noch einmal": the same type again ------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "Druckausgabe.h"
 #include "EchterDruck.h"
+#include "HeldKey.h"
 #include "HighscoreBytes.h"
 #include "QtPlatform.h"
 #include "RandomFractions.h"
@@ -160,6 +161,7 @@ private slots:
     void endeFragtUndGehtZumHauptmenue();
     void schliessfeldWieEnde();
     void zurueckVomTresor();
+    void gehaltenesEnterZaehltEinmal();
 };
 
 void tst_teilerSuchen::oeffnen()
@@ -665,7 +667,8 @@ void tst_teilerSuchen::protokollOhneDrucker()
     f.env.platform.pushFile(dir.filePath(QStringLiteral("protokoll.pdf")));
     click(f.w, QStringLiteral("btnProtokollDrucken"));
     QCOMPARE(f.env.platform.messages.size(), size_t(2));
-    const Druckausgabe::Bezeichnung was{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")};
+    const Druckausgabe::Bezeichnung was{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
+                                        Druckausgabe::Anrede::Du};
     QCOMPARE(f.env.platform.messages[1].text, Druckausgabe::keinDruckerFrage(was));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("protokoll.pdf"))).size() > 0);
 }
@@ -828,5 +831,24 @@ void tst_teilerSuchen::zurueckVomTresor()
         w->grab().save(QDir(ordner).filePath(QStringLiteral("teiler_16_zurueck_vom_tresor.png")));
 }
 
+// Enter held down on a wrong cell costs one wrong pick, not one per repeat
+// (held for a second and a half it used to count the score down to 0).
+void tst_teilerSuchen::gehaltenesEnterZaehltEinmal()
+{
+    Fenster f;
+    f.start(12);
+    f.geheZu(5);   // 5 does not divide 12
+    const int vorher = f.w->regeln().punkte();
+    holdKey(f.rahmen(), Qt::Key_Return, 45);
+    f.zaehleAus();
+    const int nachHalten = f.w->regeln().punkte();
+    QVERIFY(nachHalten < vorher);
+    f.taste(Qt::Key_Return);   // one more press: one more wrong pick, just as dear
+    f.zaehleAus();
+    QCOMPARE(nachHalten - f.w->regeln().punkte(), vorher - nachHalten);
+    QCOMPARE(f.w->regeln().rahmenPos(), 5);
+}
+
 QTEST_MAIN(tst_teilerSuchen)
 #include "tst_teilerSuchen.moc"
+

@@ -61,12 +61,13 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
     GameRoad::startAtMainMenu<teilerSuchen>(env, QStringLiteral("teilerSuchen"));
 
     // --- "Im Teilerwald" in the main menu -----------------------------------------
-    click(nav.current(), QStringLiteral("btnTeilerwald"));
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("teilerSuchen"));
-    QVERIFY(env.platform.messages.empty());   // no "noch nicht fertig"
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("TEILER.HSC"));
-    QCOMPARE(env.shared.modulKennung, QStringLiteral("teiler"));
+    const GameRoad::Game spiel{QStringLiteral("btnTeilerwald"), QStringLiteral("teilerSuchen"),
+                               QStringLiteral("TEILER.HSC"), QStringLiteral("teiler"),
+                               {QStringLiteral("btnStart")},
+                               {QStringLiteral("btnNextPlayer"), QStringLiteral("btnNocheinmal")}};
+    GameRoad::openFromMainMenu(env, spiel);
+    if (QTest::currentTestFailed())
+        return;
     auto* wald = qobject_cast<teilerSuchen*>(nav.current());
     QVERIFY(wald);
 
@@ -115,29 +116,14 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
     QCOMPARE(env.platform.messages.size(), size_t(1));
     QCOMPARE(env.platform.messages[0].text, QStringLiteral("Möchtest du nun den Tresor knacken?"));
 
-    // --- Yes: the safe ----------------------------------------------------------------
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("Tresor"));
-    auto* tresor = qobject_cast<Tresor*>(nav.current());
-    QVERIFY(tresor);
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
-    SafeRound::crackInRowOne(env, tresor, {6, 4, 1, 2}, 70);   // Snake, Biber, Dino, Ente
-    QCOMPARE(env.platform.inputs.size(), size_t(1));   // the name is known
-    QVERIFY(tresor->geknackt());
+    // --- Yes: the safe; Beenden: the forest again, ready for another game -----------
     const qint16 tresorPunkte = 10000;   // row 1 after 70 seconds: 7000 / 70 * 100
-    QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
-
-    // --- Beenden: the forest again, ready for another game ---------------------------
-    SafeRound::leave(tresor);
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("teilerSuchen"));
+    // Snake, Biber, Dino, Ente
+    GameRoad::crackTheSafeAndComeBack(env, spiel, {6, 4, 1, 2}, 70, tresorPunkte);
+    if (QTest::currentTestFailed())
+        return;
     wald = qobject_cast<teilerSuchen*>(nav.current());
     QVERIFY(wald);
-    QVERIFY(!control<QWidget>(wald, QStringLiteral("btnStart"))->isEnabled());
-    QVERIFY(control<QWidget>(wald, QStringLiteral("btnNextPlayer"))->isEnabled());
-    QVERIFY(control<QWidget>(wald, QStringLiteral("btnNocheinmal"))->isEnabled());
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("TEILER.HSC"));
-    QCOMPARE(env.shared.modulKennung, QStringLiteral("teiler"));
     QCOMPARE(env.shared.spielerName, QStringLiteral("Jörg"));
     QCOMPARE(text(wald, arrayName(QStringLiteral("L_teilerVon"), 0)), QString());   // a fresh window
 
@@ -146,8 +132,8 @@ void tst_teilerweg::mainMenuForestSafeAndHome()
     QVERIFY(control<QWidget>(wald, QStringLiteral("btnStart"))->isEnabled());
     QCOMPARE(int(env.shared.punkte), 1000);
 
-    GameRoad::endAndCheckHighscores(env, wald, QStringLiteral("btnEnde"),
-                                    QStringLiteral("TEILER.HSC"), teilerPunkte, tresorPunkte);
+    GameRoad::endAndCheckHighscores(env, wald, QStringLiteral("btnEnde"), spiel.highscoreFile, teilerPunkte,
+                                    tresorPunkte);
 }
 
 QTEST_MAIN(tst_teilerweg)

@@ -64,11 +64,13 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
     QCOMPARE(nav.currentName(), QStringLiteral("tumalStart"));
 
     // --- the main menu opens the elephant game --------------------------------
-    click(nav.current(), QStringLiteral("btnElefant"));
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("elefanten"));
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("ELEFANT.HSC"));
-    QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
+    const GameRoad::Game spiel{QStringLiteral("btnElefant"), QStringLiteral("elefanten"),
+                               QStringLiteral("ELEFANT.HSC"), QStringLiteral("elefanten"),
+                               {QStringLiteral("btnStart")},
+                               {QStringLiteral("btnNext"), QStringLiteral("btnNochEinmal")}};
+    GameRoad::openFromMainMenu(env, spiel);
+    if (QTest::currentTestFailed())
+        return;
 
     // --- a round of five tasks --------------------------------------------------
     const int aufgaben[5][3] = {{2, 2, 0}, {3, 4, 1}, {5, 3, 0}, {4, 6, 2}, {6, 6, 0}};
@@ -87,33 +89,17 @@ void tst_elefantenweg::mainMenuElephantsSafeAndHome()
     QCOMPARE(env.platform.messages.size(), size_t(1));
     QCOMPARE(env.platform.messages[0].text, QStringLiteral("Möchtest du nun den Tresor knacken?"));
 
-    // --- Yes: the safe ---------------------------------------------------------------
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("Tresor"));
-    auto* tresor = qobject_cast<Tresor*>(nav.current());
-    QVERIFY(tresor);
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
-
-    SafeRound::crackInRowOne(env, tresor, {3, 2, 5, 1}, 35);   // Hase, Ente, Kroko, Dino
-    QVERIFY(env.platform.inputs.size() == 1);   // the name is known: no second question
-    QVERIFY(tresor->geknackt());
+    // --- Yes: the safe; Beenden: the elephants again, ready for another round --------
     const qint16 tresorPunkte = 20000;   // row 1 after 35 seconds: 7000 / 35 * 100
-    QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
-
-    // --- Beenden: the elephants again, ready for another round ----------------------
-    SafeRound::leave(tresor);
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("elefanten"));
+    // Hase, Ente, Kroko, Dino
+    GameRoad::crackTheSafeAndComeBack(env, spiel, {3, 2, 5, 1}, 35, tresorPunkte);
+    if (QTest::currentTestFailed())
+        return;
     ele = nav.current();
-    QVERIFY(!control<QWidget>(ele, QStringLiteral("btnStart"))->isEnabled());
-    QVERIFY(control<QWidget>(ele, QStringLiteral("btnNext"))->isEnabled());
-    QVERIFY(control<QWidget>(ele, QStringLiteral("btnNochEinmal"))->isEnabled());
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("ELEFANT.HSC"));
-    QCOMPARE(env.shared.modulKennung, QStringLiteral("elefanten"));
     QCOMPARE(env.shared.spielerName, QStringLiteral("Jörg"));
 
-    GameRoad::endAndCheckHighscores(env, ele, QStringLiteral("btnEnde"),
-                                    QStringLiteral("ELEFANT.HSC"), elefantenPunkte, tresorPunkte);
+    GameRoad::endAndCheckHighscores(env, ele, QStringLiteral("btnEnde"), spiel.highscoreFile, elefantenPunkte,
+                                    tresorPunkte);
 }
 
 QTEST_MAIN(tst_elefantenweg)

@@ -112,6 +112,12 @@ struct Spiel {
                                                                                                                : 1;
         return n;
     }
+    // The monkey shows the cheering picture.
+    bool jubelt(int affe)
+    {
+        return c<QLabel>(arrayName(QStringLiteral("Affe"), affe))->pixmap().cacheKey()
+            == c<QLabel>(QStringLiteral("PBaffeFroh"))->pixmap().cacheKey();
+    }
     int sichtbareAffen()
     {
         int n = 0;
@@ -141,6 +147,7 @@ private slots:
     void nochEinmalUndNaechsterSpieler();
     void artWechselnZeigtNurDasNeuePanel();
     void enterBeantwortetDieMeldung();
+    void enterFuehrtZurNaechstenFuetterung();
     void hilfeUndTon();
     void ende();
 };
@@ -265,6 +272,8 @@ void tst_affen2::mitRestFalscherRestZurueckZuBeiden()
     QCOMPARE(s.info(), QStringLiteral("     Dein Rest ist falsch. Verteile noch einmal."));
     QCOMPARE(s.bananenBeiAffe(3), 3);
     QCOMPARE(s.bananenInKiste(), 2);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(!s.jubelt(i), "a wrong remainder is nothing to cheer");
     s.ok();
     // both again, the picture stays
     QCOMPARE(s.box(QStringLiteral("TBanzBananen(1)"))->text(), QString());
@@ -275,6 +284,8 @@ void tst_affen2::mitRestFalscherRestZurueckZuBeiden()
     s.tippe(QStringLiteral("TBanzBananen(1)"), 3);
     s.tippe(QStringLiteral("TBrest"), 2);
     QCOMPARE(s.env.platform.lastWaveName(), QStringLiteral("dingwhop.wav"));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(s.jubelt(i));
     QVERIFY(s.aktiv(QStringLiteral("TBdividend(1)")));
     s.tippe(QStringLiteral("TBdividend(1)"), 14);
     s.tippe(QStringLiteral("TBdivisor(1)"), 4);
@@ -477,6 +488,27 @@ void tst_affen2::enterBeantwortetDieMeldung()
     QVERIFY(s.infoAuf());
     QApplication::sendEvent(box, &wiederholt);
     QCOMPARE(int(s.spiel().abzug()), -20);
+}
+
+// Enter drives the whole feeding: the boxes, the messages and then
+// "Nächste Fütterung".
+void tst_affen2::enterFuehrtZurNaechstenFuetterung()
+{
+    Spiel s;
+    s.start(false, 4, 3);
+    auto* weiter = s.c<QToolButton>(QStringLiteral("cmdNaechsteFuetterung"));
+    QTest::keyClick(weiter, Qt::Key_Return);   // disabled: nothing
+    QCOMPARE(int(s.spiel().aufgabeNr()), 1);
+    s.loese();
+    QCOMPARE(QApplication::focusWidget(), weiter);
+    s.skripte(false, 2, 2);
+    QTest::keyClick(weiter, Qt::Key_Return);
+    QCOMPARE(int(s.spiel().aufgabeNr()), 2);
+    QCOMPARE(int(s.env.shared.punkte), 100);
+    QCOMPARE(QApplication::focusWidget(), s.box(QStringLiteral("TBanzBananen(0)")));
+    s.loese();
+    QTest::keyClick(weiter, Qt::Key_Enter);   // the keypad's Enter as well
+    QCOMPARE(int(s.spiel().aufgabeNr()), 3);
 }
 
 void tst_affen2::hilfeUndTon()

@@ -471,8 +471,14 @@ void tst_affenspiel::verteilung_data()
         << false << QStringList{"TBanzBananen:3", "OK", "TBanzBananen:1"} << QList<int>{1, 1, 1, 0, 0, 0} << 9
         << keiner;
     // N = 14, M = 4, k = 3, r = 2
+    // a right share with a wrong rest is "falsch": nobody cheers
     QTest::newRow("with remainder, right share, wrong rest")
-        << true << QStringList{"TBanzBananen:3", "TBrest:0"} << QList<int>{3, 3, 3, 3, 0, 0} << 2
+        << true << QStringList{"TBanzBananen:3", "TBrest:0"} << QList<int>{3, 3, 3, 3, 0, 0} << 2 << keiner;
+    QTest::newRow("with remainder, the wrong rest answered, the share typed again")
+        << true << QStringList{"TBanzBananen:3", "TBrest:1", "OK", "TBanzBananen:3"} << QList<int>{3, 3, 3, 3, 0, 0}
+        << 2 << keiner;
+    QTest::newRow("with remainder, right share and rest")
+        << true << QStringList{"TBanzBananen:3", "TBrest:2"} << QList<int>{3, 3, 3, 3, 0, 0} << 2
         << QList<bool>{true, true, true, true, false, false};
     QTest::newRow("with remainder, a smaller share after the wrong rest")
         << true << QStringList{"TBanzBananen:3", "TBrest:0", "OK", "TBanzBananen:2", "TBrest:6"}

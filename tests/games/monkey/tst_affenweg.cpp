@@ -61,12 +61,13 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
     GameRoad::startAtMainMenu<Affen2>(env, QStringLiteral("Affen2"));
 
     // --- the main menu opens the monkey game --------------------------------------
-    click(nav.current(), QStringLiteral("btnAffen"));
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("Affen2"));
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("AFFEN.HSC"));
-    QCOMPARE(env.shared.modulKennung, QStringLiteral("affen"));
-    QVERIFY(env.platform.messages.empty());   // no "noch nicht fertig"
+    const GameRoad::Game spiel{QStringLiteral("btnAffen"), QStringLiteral("Affen2"),
+                               QStringLiteral("AFFEN.HSC"), QStringLiteral("affen"),
+                               {QStringLiteral("cmdStart")},
+                               {QStringLiteral("cmdNochEinmal"), QStringLiteral("cmdNaechster")}};
+    GameRoad::openFromMainMenu(env, spiel);
+    if (QTest::currentTestFailed())
+        return;
 
     // --- ten feedings with remainder ------------------------------------------------
     QWidget* affen = nav.current();
@@ -94,28 +95,13 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
     QCOMPARE(env.platform.messages.size(), size_t(1));
     QCOMPARE(env.platform.messages[0].text, QStringLiteral("Möchtest du nun den Tresor knacken?"));
 
-    // --- Yes: the safe ------------------------------------------------------------------
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("Tresor"));
-    auto* tresor = qobject_cast<Tresor*>(nav.current());
-    QVERIFY(tresor);
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("TRESOR.HSC"));
-    SafeRound::crackInRowOne(env, tresor, {4, 6, 1, 1}, 50);   // Biber, Snake, Dino, Dino
-    QCOMPARE(env.platform.inputs.size(), size_t(1));   // the name is known: no second question
-    QVERIFY(tresor->geknackt());
+    // --- Yes: the safe; Beenden: the monkeys again, ready for another game ------------
     const qint16 tresorPunkte = 14000;   // row 1 after 50 seconds: 7000 / 50 * 100
-    QCOMPARE(int(env.shared.punkte), int(tresorPunkte));
-
-    // --- Beenden: the monkeys again, ready for another game -------------------------------
-    SafeRound::leave(tresor);
-    env.settle();
-    QCOMPARE(nav.currentName(), QStringLiteral("Affen2"));
+    // Biber, Snake, Dino, Dino
+    GameRoad::crackTheSafeAndComeBack(env, spiel, {4, 6, 1, 1}, 50, tresorPunkte);
+    if (QTest::currentTestFailed())
+        return;
     affen = nav.current();
-    QVERIFY(!control<QWidget>(affen, QStringLiteral("cmdStart"))->isEnabled());
-    QVERIFY(control<QWidget>(affen, QStringLiteral("cmdNochEinmal"))->isEnabled());
-    QVERIFY(control<QWidget>(affen, QStringLiteral("cmdNaechster"))->isEnabled());
-    QCOMPARE(env.shared.hscDatei, QStringLiteral("AFFEN.HSC"));
-    QCOMPARE(env.shared.modulKennung, QStringLiteral("affen"));
     QCOMPARE(control<QLabel>(affen, QStringLiteral("LBname"))->text(), QStringLiteral("JÖRG"));
 
     // NOCH EINMAL: the start screen with both kinds again
@@ -124,8 +110,8 @@ void tst_affenweg::mainMenuMonkeysSafeAndHome()
     QVERIFY(control<QWidget>(affen, QStringLiteral("StartBild"))->isVisible());
     QCOMPARE(int(env.shared.punkte), 0);
 
-    GameRoad::endAndCheckHighscores(env, affen, QStringLiteral("cmdEnde"),
-                                    QStringLiteral("AFFEN.HSC"), affenPunkte, tresorPunkte);
+    GameRoad::endAndCheckHighscores(env, affen, QStringLiteral("cmdEnde"), spiel.highscoreFile, affenPunkte,
+                                    tresorPunkte);
 }
 
 QTEST_MAIN(tst_affenweg)

@@ -193,10 +193,10 @@ void tst_tresor::ladezustand()
     QCOMPARE(control<QTimer>(t, QStringLiteral("Timer1"))->interval(), 1000);
     QVERIFY(control<QGroupBox>(t, QStringLiteral("FrameEinstellungen"))->isHidden());
     QVERIFY(control<QRadioButton>(t, QStringLiteral("Option2"))->isChecked());
-    QVERIFY(t->wiederholungenErlaubt());
+    QVERIFY(t->spiel().wiederholungenErlaubt());
     QVERIFY(control<QLabel>(t, QStringLiteral("richtig"))->isHidden());
     QVERIFY(control<QLabel>(t, QStringLiteral("falscherOrt"))->isHidden());
-    QCOMPARE(t->zustand(), Tresor::Zustand::Geladen);
+    QCOMPARE(t->spiel().zustand(), TresorSpiel::Zustand::Geladen);
     // the combination lies under its covers
     for (int i = 1; i <= 4; ++i) {
         auto* v = control<QLabel>(t, arrayName(QStringLiteral("Vorgabe"), i));
@@ -264,15 +264,15 @@ void tst_tresor::einstellungen()
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
     click(t, QStringLiteral("Option1"));
-    QVERIFY(!t->wiederholungenErlaubt());
+    QVERIFY(!t->spiel().wiederholungenErlaubt());
     click(t, QStringLiteral("Option2"));
-    QVERIFY(t->wiederholungenErlaubt());
+    QVERIFY(t->spiel().wiederholungenErlaubt());
     click(t, QStringLiteral("Option1"));
     click(t, QStringLiteral("cmdOK"));
     QVERIFY(control<QGroupBox>(t, QStringLiteral("FrameEinstellungen"))->isHidden());
     QVERIFY(control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
-    QVERIFY(!t->wiederholungenErlaubt());
+    QVERIFY(!t->spiel().wiederholungenErlaubt());
 }
 
 void tst_tresor::ohneWiederholungImFenster()
@@ -287,12 +287,12 @@ void tst_tresor::ohneWiederholungImFenster()
     // Hase, Hase again, Ente, Ente again, Hase again, Dino, Snake
     env.platform.pushRandom({0.4, 0.4, 0.2, 0.2, 0.4, 0.0, 0.9, 0.5});
     click(t, QStringLiteral("cmdStart"));
-    QCOMPARE(t->kombination(), reihe(3, 2, 1, 6));
+    QCOMPARE(t->spiel().kombination(), reihe(3, 2, 1, 6));
     QCOMPARE(env.platform.randomCalls, 7);
     QCOMPARE(env.platform.randomizeCalls, 1);
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(bild(control<QLabel>(t, arrayName(QStringLiteral("Vorgabe"), i))),
-                 Tresor::tierBild(t->kombination()[i - 1]));
+                 Tresor::tierBild(t->spiel().kombination()[i - 1]));
 }
 
 void tst_tresor::startFragtNachNamen_data()
@@ -340,7 +340,7 @@ void tst_tresor::startZustand()
     env.shared.punkte = 850;   // the caller's score
     Tresor* t = starteSpiel(env, reihe(1, 2, 3, 4));
     QVERIFY(t);
-    QCOMPARE(t->zustand(), Tresor::Zustand::Spiel);
+    QCOMPARE(t->spiel().zustand(), TresorSpiel::Zustand::Spiel);
     QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Knacke den Tresor!"));
     QVERIFY(control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
     QCOMPARE(control<QTimer>(t, QStringLiteral("Timer1"))->interval(), 1000);
@@ -350,17 +350,17 @@ void tst_tresor::startZustand()
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdEinstellungen"))->isEnabled());
     QVERIFY(control<QPushButton>(t, QStringLiteral("cmdVergleichen"))->isEnabled());
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
-    QCOMPARE(t->aktuelleZeile(), 1);
-    QCOMPARE(t->gewaehltesSymbol(), qint16(0));
-    QCOMPARE(t->kombination(), reihe(1, 2, 3, 4));
+    QCOMPARE(t->spiel().aktuelleZeile(), 1);
+    QCOMPARE(t->spiel().gewaehltesSymbol(), qint16(0));
+    QCOMPARE(t->spiel().kombination(), reihe(1, 2, 3, 4));
     QCOMPARE(env.platform.randomizeCalls, 1);
-    QCOMPARE(t->deckelHoeheTwips(), 540);
+    QCOMPARE(t->spiel().deckelHoehe(), 540);
     for (int r = 1; r <= 8; ++r) {
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(klickFeld(t, r, i)->isVisible(), r == 1);
             QCOMPARE(hintergrund(zelle(t, r, i)),
                      r == 1 ? QColor(Qt::white) : QColor(0xD4, 0xD0, 0xC8));
-            QCOMPARE(t->zellenWert(r, i), qint16(0));
+            QCOMPARE(t->spiel().zellenWert(r, i), qint16(0));
             QVERIFY(bild(zelle(t, r, i)).isEmpty());
             QVERIFY(bild(antwortFeld(t, r, i)).isEmpty());
         }
@@ -376,20 +376,20 @@ void tst_tresor::zelleVorPaletteBleibtLeer()
         klicke(klickFeld(t, 1, i));
     QCOMPARE(env.platform.beeps, 4);
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(t->zellenWert(1, i), qint16(0));
+        QCOMPARE(t->spiel().zellenWert(1, i), qint16(0));
         QVERIFY(bild(zelle(t, 1, i)).isEmpty());
     }
     click(t, QStringLiteral("cmdVergleichen"));
     QCOMPARE(env.platform.messages.size(), size_t(1));
-    QCOMPARE(t->aktuelleZeile(), 1);
+    QCOMPARE(t->spiel().aktuelleZeile(), 1);
 
     // a palette click chooses the animal; it is kept from cell to cell
     klicke(control<KlickLabel>(t, QStringLiteral("Kroko")));
-    QCOMPARE(t->gewaehltesSymbol(), qint16(5));
+    QCOMPARE(t->spiel().gewaehltesSymbol(), qint16(5));
     klicke(klickFeld(t, 1, 3));
     klicke(klickFeld(t, 1, 4));
-    QCOMPARE(t->zellenWert(1, 3), qint16(5));
-    QCOMPARE(t->zellenWert(1, 4), qint16(5));
+    QCOMPARE(t->spiel().zellenWert(1, 3), qint16(5));
+    QCOMPARE(t->spiel().zellenWert(1, 4), qint16(5));
     QCOMPARE(bild(zelle(t, 1, 3)), QStringLiteral("tier_kroko"));
     QCOMPARE(env.platform.beeps, 6);
 }
@@ -411,7 +411,7 @@ void tst_tresor::unvollstaendigeReiheAbgelehnt()
     QCOMPARE(m->buttons, MsgButtons::Ok);
     QCOMPARE(m->icon, MsgIcon::None);
     // nothing else happens
-    QCOMPARE(t->aktuelleZeile(), 1);
+    QCOMPARE(t->spiel().aktuelleZeile(), 1);
     QVERIFY(klickFeld(t, 1, 1)->isVisible());
     QCOMPARE(antworten(t, 1), QStringList(4, QString()));
     QCOMPARE(env.platform.wavesPlayed.size(), wellen);
@@ -420,7 +420,7 @@ void tst_tresor::unvollstaendigeReiheAbgelehnt()
     klicke(klickFeld(t, 1, 3));
     click(t, QStringLiteral("cmdVergleichen"));
     QCOMPARE(env.platform.messages.size(), size_t(1));
-    QCOMPARE(t->aktuelleZeile(), 2);
+    QCOMPARE(t->spiel().aktuelleZeile(), 2);
 }
 
 void tst_tresor::bewertungImFenster()
@@ -434,19 +434,19 @@ void tst_tresor::bewertungImFenster()
                                            QStringLiteral("mark_falscherort"), QString()}));
     QCOMPARE(env.platform.lastWaveName(), QStringLiteral("dingding.wav"));
     QCOMPARE(env.shared.soundDatei, QStringLiteral("dingding.wav"));
-    QCOMPARE(t->aktuelleZeile(), 2);
+    QCOMPARE(t->spiel().aktuelleZeile(), 2);
     for (int i = 0; i < 4; ++i) {
         QVERIFY(klickFeld(t, 1, i + 1)->isHidden());
         QVERIFY(klickFeld(t, 2, i + 1)->isVisible());
         QCOMPARE(hintergrund(zelle(t, 2, i + 1)), QColor(Qt::white));
     }
     QCOMPARE(bild(zelle(t, 1, 1)), QStringLiteral("tier_ente"));
-    QCOMPARE(t->zellenWert(1, 1), qint16(2));
+    QCOMPARE(t->spiel().zellenWert(1, 1), qint16(2));
     // a finished row takes no more clicks
     klicke(control<KlickLabel>(t, QStringLiteral("Snake")));
     klickFeld(t, 1, 1)->show();
     klicke(klickFeld(t, 1, 1));
-    QCOMPARE(t->zellenWert(1, 1), qint16(2));
+    QCOMPARE(t->spiel().zellenWert(1, 1), qint16(2));
     QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Knacke den Tresor!"));
     QVERIFY(control<QTimer>(t, QStringLiteral("Timer1"))->isActive());
 }
@@ -480,7 +480,7 @@ void tst_tresor::geknackt()
     setzeReihe(t, zeile, k);
     click(t, QStringLiteral("cmdVergleichen"));
 
-    QVERIFY(t->geknackt());
+    QVERIFY(t->spiel().geknackt());
     QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Glückwunsch: Tresor geknackt!"));
     QCOMPARE(env.platform.lastWaveName(), QStringLiteral("gewbig.wav"));
     QCOMPARE(env.shared.punkte, qint16(punkte));
@@ -517,7 +517,7 @@ void tst_tresor::achtFalscheReihen()
             QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Knacke den Tresor!"));
         }
     }
-    QVERIFY(!t->geknackt());
+    QVERIFY(!t->spiel().geknackt());
     QCOMPARE(env.platform.lastWaveName(), QStringLiteral("drgnet.wav"));
     QCOMPARE(env.platform.wavesPlayed.size(), 8);
     QCOMPARE(control<QLabel>(t, QStringLiteral("Headline"))->text(), QStringLiteral("Der Tresor wurde nicht geknackt."));
@@ -528,20 +528,20 @@ void tst_tresor::achtFalscheReihen()
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdVergleichen"))->isEnabled());
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdStart"))->isEnabled());
     QVERIFY(control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
-    QCOMPARE(t->zustand(), Tresor::Zustand::Vorbei);
+    QCOMPARE(t->spiel().zustand(), TresorSpiel::Zustand::Vorbei);
 
     // ZEIGEN: the covers shrink step by step, then the combination shows
     click(t, QStringLiteral("cmdZeigen"));
     QVERIFY(!control<QPushButton>(t, QStringLiteral("cmdZeigen"))->isEnabled());
     QVERIFY(control<QTimer>(t, QStringLiteral("TimerDeckel"))->isActive());
     QVERIFY(control<QTimer>(t, QStringLiteral("TimerDeckel"))->interval() > 0);
-    QCOMPARE(t->deckelHoeheTwips(), 540);
+    QCOMPARE(t->spiel().deckelHoehe(), 540);
     t->deckelSchritt();
-    QCOMPARE(t->deckelHoeheTwips(), 525);
+    QCOMPARE(t->spiel().deckelHoehe(), 525);
     QCOMPARE(control<QLabel>(t, arrayName(QStringLiteral("black"), 1))->height(), 35);
     QVERIFY(control<QLabel>(t, arrayName(QStringLiteral("black"), 1))->isVisible());
     t->deckelOeffnen();
-    QCOMPARE(t->deckelHoeheTwips(), 9);
+    QCOMPARE(t->spiel().deckelHoehe(), 9);
     QVERIFY(!control<QTimer>(t, QStringLiteral("TimerDeckel"))->isActive());
     for (int i = 0; i < 4; ++i) {
         QVERIFY(control<QLabel>(t, arrayName(QStringLiteral("black"), i + 1))->height() == 0 || control<QLabel>(t, arrayName(QStringLiteral("black"), i + 1))->isHidden());
@@ -573,7 +573,7 @@ void tst_tresor::uhr()
     QVERIFY(t);
     for (int n = 0; n < ticks; ++n)
         t->Timer1_Timer();
-    QCOMPARE(t->sekunden(), ticks);
+    QCOMPARE(t->spiel().sekunden(), ticks);
     QCOMPARE(control<QLabel>(t, QStringLiteral("Zeitanzeige"))->text(), anzeige);
 }
 
@@ -656,7 +656,7 @@ void tst_tresor::beenden()
     click(t, QStringLiteral("cmdStart"));
     setzeReihe(t, 1, reihe(1, 2, 3, 4));
     click(t, QStringLiteral("cmdVergleichen"));
-    QVERIFY(t->geknackt());
+    QVERIFY(t->spiel().geknackt());
 
     env.shared.modulKennung = kennung;   // the caller's key, as it was left
     click(t, QStringLiteral("cmdBeenden"));
@@ -768,7 +768,7 @@ void tst_tresor::schliessanfrageWieBeenden()
     if (zustand == QLatin1String("geknackt")) {
         setzeReihe(t, 1, reihe(1, 2, 3, 4));
         click(t, QStringLiteral("cmdVergleichen"));
-        QVERIFY(t->geknackt());
+        QVERIFY(t->spiel().geknackt());
     }
     const qint16 punkte = env.shared.punkte;
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Druckdokument.h"
+#include "KlassenAuswertung.h"
+#include "KlassenLauf.h"
+
+#include <QList>
+#include <QString>
+
+// The class overview's tables as printouts (landscape, 10 point): a head
+// with the folder and the filter, the table, the sums.
+namespace KlassenDruck {
+
+// What the printout is of: the class folder and the filter in words.
+struct Kopf {
+    QString ordner;
+    QString name;            // empty: all children
+    QString aufgabendatei;   // empty: all task files
+};
+
+Druckdokument laeufe(const Kopf& kopf, const QList<KlassenLauf>& laeufe);
+Druckdokument kinder(const Kopf& kopf, const QList<KindZeile>& kinder);
+
+// "Name: alle Kinder, Aufgabendatei: alle" and the like.
+QString filterText(const Kopf& kopf);
+
+} // namespace KlassenDruck
