@@ -7,6 +7,7 @@
 //                                                   mount) instead of a temporary one
 //   build/bench/bench_fakten --pdf FILE              prints that child's map into a PDF
 //   build/bench/bench_fakten --seite MS              shows the teacher's page of 30 children
+//   build/bench/bench_fakten --uebersicht MS         shows the class overview on its 1x1 tab
 //   build/bench/bench_fakten --zeige MS             shows a child's map and the
 //                                                   calculator for MS milliseconds
 //                                                   (for a screenshot under Xvfb)
@@ -20,6 +21,7 @@
 #include "FaktenSpeicher.h"
 #include "KlassenKarte.h"
 #include "KlassenKartenSeite.h"
+#include "Klassenuebersicht.h"
 #include "Navigator.h"
 #include "Shared.h"
 #include "Ui.h"
@@ -31,6 +33,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QPrinter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -154,9 +157,21 @@ int main(int argc, char** argv)
         for (int i = 0; i < 30; ++i)
             schreibeVerlauf(shared.fakten(), QStringLiteral("Kind %1").arg(i + 1), 60 * (i % 5), unsigned(i + 1));
         KlassenKartenSeite seite(shared.fakten().klassenOrdner());
+        seite.lies();
         seite.resize(760, 900);
         seite.show();
         QTimer::singleShot(args[2].toInt(), qApp, &QApplication::quit);
+        return QApplication::exec();
+    }
+    if (args.size() > 2 && args[1] == u"--uebersicht") {
+        FaktenSpeicher klasse(ordner.path());
+        klasse.setzeKlassenOrdner([] { return Ablage::protokollOrdner(); });
+        for (int i = 0; i < 30; ++i)
+            schreibeVerlauf(klasse, QStringLiteral("Kind %1").arg(i + 1), 60 * (i % 5), unsigned(i + 1));
+        auto* uebersicht = new Klassenuebersicht(shared);
+        uebersicht->show();
+        uebersicht->reiter()->setCurrentIndex(uebersicht->reiter()->count() - 1);
+        QTimer::singleShot(args[2].toInt(), qApp, [] { QCoreApplication::exit(0); });
         return QApplication::exec();
     }
     if (args.size() > 2 && args[1] == u"--pdf") {

@@ -51,8 +51,15 @@ KlassenKartenSeite::KlassenKartenSeite(const QString& ordner, QWidget* parent)
     m_flaeche = new QScrollArea(this);
     m_flaeche->setObjectName(QStringLiteral("flaecheKarten"));
     m_flaeche->setWidgetResizable(true);
+    m_flaeche->setAccessibleName(QStringLiteral("1x1-Karten der Klasse und der Kinder"));
     v->addWidget(m_flaeche);
-    lies();
+}
+
+void KlassenKartenSeite::showEvent(QShowEvent* event)
+{
+    if (!m_gelesen)
+        lies();
+    QWidget::showEvent(event);
 }
 
 QString KlassenKartenSeite::schwaechsteText(const KlassenKarte& klasse, int hoechstens)
@@ -69,6 +76,7 @@ QString KlassenKartenSeite::schwaechsteText(const KlassenKarte& klasse, int hoec
 
 void KlassenKartenSeite::lies()
 {
+    m_gelesen = true;
     m_kinder = KlassenKarte::liesKlasse(m_ordner);
     m_klasse = KlassenKarte(m_kinder);
 

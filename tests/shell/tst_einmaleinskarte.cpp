@@ -167,12 +167,16 @@ void tst_einmaleinskarte::klassenSeite()
     TestEnv env;
     {
         KlassenKartenSeite leer(env.shared.fakten().eigenerOrdner());
+        QVERIFY(!leer.gelesen());
+        leer.show();
+        QVERIFY(leer.gelesen());
         QVERIFY(leer.findChild<QLabel*>(QStringLiteral("labelKeineKinder")));
     }
     verlauf(env.shared, QStringLiteral("Mia"));
     verlauf(env.shared, QStringLiteral("Ben"));
     merke(env.shared, QStringLiteral("Ole"), A::Mal, 1, 1, FaktAusgang::Sofort, 0);
     KlassenKartenSeite seite(env.shared.fakten().eigenerOrdner());
+    seite.lies();
     QCOMPARE(seite.kinder().size(), 3);
     QCOMPARE(seite.findChildren<FaktenKarte*>().size(), 2 + 3 * 2);
     auto* klasse = control<FaktenKarte>(&seite, QStringLiteral("FaktenKarte_mal_Klasse"));
