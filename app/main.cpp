@@ -1,3 +1,4 @@
+#include "Ablage.h"
 #include "AppSetup.h"
 #include "FirstPaintReporter.h"
 #include "Navigator.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     QtPlatform platform;
     Shared shared(platform, findDataFolder(), findUserFolder());
     platform.setMusicFolder(shared.dataFolder());
+    // The children's 1x1 facts also go where the class's protocols go.
+    shared.fakten().setzeKlassenOrdner([] { return Ablage::protokollOrdner(); });
     Navigator& navigator = shared.navigator();
     registerWindows(navigator);
     QObject::connect(&navigator, &Navigator::programEnded, &app, &QApplication::quit,

@@ -16,6 +16,7 @@ Shared::Shared(Platform& platform, QString dataFolder, QString userFolder)
     , m_navigator(new Navigator(*this))
     , m_dataFolder(std::move(dataFolder))
     , m_userFolder(std::move(userFolder))
+    , m_fakten(m_userFolder)
 {
 }
 
@@ -60,6 +61,12 @@ void Shared::trageHighscoreEin(const QString& name, qint16 score)
     highscoreEintragen(userFile(hscDatei), name, score, ShareLock::keepWindowsPainted());
 }
 
+void Shared::merkeFakt(const EinmaleinsFakt& fakt, FaktAusgang ausgang)
+{
+    if (spielerName.trimmed().isEmpty())
+        return;
+    m_fakten.merke(spielerName, {m_platform.now().toUTC(), fakt, ausgang, modulKennung});
+}
 
 QString Shared::dataFile(const QString& name) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FaktenSpeicher.h"
 #include "FileNames.h"
 
 #include <QString>
@@ -41,6 +42,12 @@ public:
     static void zentriereFenster(QWidget* window);
     // Enters a result into the highscore file named by hscDatei.
     void trageHighscoreEin(const QString& name, qint16 score);
+    // Records the answer to a 1x1 fact for spielerName, in the window named
+    // by modulKennung, at the platform's time (nothing without a name).
+    void merkeFakt(const EinmaleinsFakt& fakt, FaktAusgang ausgang);
+    // Every child's 1x1 facts: the user's folder, and the class's folder
+    // when the application hands it in.
+    FaktenSpeicher& fakten() { return m_fakten; }
 
     // --- surroundings -----------------------------------------------------
     Platform& platform() { return m_platform; }
@@ -61,4 +68,5 @@ private:
     Navigator* m_navigator;
     QString m_dataFolder;
     QString m_userFolder;
+    FaktenSpeicher m_fakten;
 };

@@ -1,7 +1,10 @@
 #include "hscTumal.h"
 
 #include "ActivityCatalogue.h"
+#include "Einmaleinskarte.h"
 #include "Highscore.h"
+#include "Navigator.h"
+#include "Platform.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -59,6 +62,11 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
     HMauswahl->setObjectName(QStringLiteral("HMauswahl"));
     for (const Activity* a : ActivityCatalogue::inMenu(&Activity::highscoreItem))
         addGame(a->highscoreItem.control, a->highscoreItem.text, a->highscoreFile);
+    HMkarte = menuLeiste->addMenu(QStringLiteral("1x1-&Karte"));
+    HMkarte->setObjectName(QStringLiteral("HMkarte"));
+    UMkarte = HMkarte->addAction(QStringLiteral("Meine 1x1-Karte zeigen"));
+    UMkarte->setObjectName(QStringLiteral("UMkarte"));
+    connect(UMkarte, &QAction::triggered, this, &hscTumal::UMkarte_Click);
     const int menuHeight = menuLeiste->sizeHint().height();
     menuLeiste->setGeometry(0, 0, width(), menuHeight);
 
@@ -113,6 +121,18 @@ hscTumal::hscTumal(Shared& shared, QWidget* parent)
     }
 
     Shared::zentriereFenster(this);
+}
+
+void hscTumal::UMkarte_Click()
+{
+    // The name only for the map: the next game still asks for its player.
+    QString name = m_shared.spielerName;
+    if (name.trimmed().isEmpty())
+        name = m_shared.platform().inputBox(this, QStringLiteral("Bitte gib deinen Namen ein:"),
+                                            QStringLiteral("Name eingeben"), QString());
+    if (name.trimmed().isEmpty())
+        return;
+    m_shared.navigator().openOver(this, new Einmaleinskarte(m_shared, name));
 }
 
 void hscTumal::addGame(const QString& objectName, const QString& text, const QString& file)

@@ -20,6 +20,8 @@ public:
     // "&Highscore auswählen": an item for every game of the ActivityCatalogue
     // that keeps highscores (UMelefant, UMaffen, ...)
     QMenu* HMauswahl = nullptr;
+    QMenu* HMkarte = nullptr;       // "1x1-&Karte"
+    QAction* UMkarte = nullptr;
 
     QPushButton* btnHighscoreAnzeige = nullptr;
     QPushButton* btnHighscoreEnde = nullptr;
@@ -29,6 +31,8 @@ public:
 
 public slots:
     void btnHighscoreAnzeige_Click();
+    // A child's 1x1 map: the player's, or the name the child types.
+    void UMkarte_Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
+#include "RechenlaufFakten.h"
 #include "Shared.h"
 #include "Ui.h"
 #include "Aufgabenzeilen.h"
@@ -277,7 +278,15 @@ void rechnen::antwortEnter(QLineEdit* box)
     LblKommentar->clear();
     shared().platform().beep();
     const qint16 erwartet = m_lauf->stellung().erwartet;
-    switch (m_lauf->antworte(box->text())) {
+    const std::optional<EinmaleinsFakt> fakt =
+        RechenlaufFakten::fakt(m_lauf->aufgabe(m_lauf->aktuelleAufgabe()), m_lauf->stellung());
+    const qint16 versuche = m_lauf->versuche();
+    const bool hilfe = m_lauf->hilfeAngefordert();
+    const Rechenlauf::Antwort antwort = m_lauf->antworte(box->text());
+    if (fakt)
+        if (const std::optional<FaktAusgang> a = RechenlaufFakten::ausgang(antwort, versuche, hilfe))
+            shared().merkeFakt(*fakt, *a);
+    switch (antwort) {
     case Rechenlauf::Antwort::ErsterFehler:
         LblKommentar->setText(RechenRegeln::meldungErsterFehler());
         markiereAntwort(box);

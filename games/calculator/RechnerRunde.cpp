@@ -16,6 +16,17 @@ bool RechnerRunde::start(const QString& aufgabenTyp, qint16& einmaleinsReihe, Pl
     return neueAufgabe(aufgabenTyp, einmaleinsReihe, platform);
 }
 
+bool RechnerRunde::startUebung(const QList<RechenAufgabe>& aufgaben, const QString& titel)
+{
+    if (m_zustand != RechnerZustand::WartetAufStart || aufgaben.isEmpty())
+        return false;
+    m_vorgabe = aufgaben;
+    m_vorgabeTitel = titel;
+    m_aufgabenNummer = 1;
+    m_zaehler = QStringLiteral("1");
+    return stelle(m_vorgabe.first(), m_vorgabeTitel);
+}
+
 bool RechnerRunde::naechsteAufgabe(const QString& aufgabenTyp, qint16& einmaleinsReihe, Platform& platform)
 {
     if (m_zustand != RechnerZustand::AufgabeFertig)
@@ -34,11 +45,18 @@ bool RechnerRunde::naechsteAufgabe(const QString& aufgabenTyp, qint16& einmalein
 
 bool RechnerRunde::neueAufgabe(const QString& aufgabenTyp, qint16& einmaleinsReihe, Platform& platform)
 {
+    if (!m_vorgabe.isEmpty())
+        return stelle(m_vorgabe[(m_aufgabenNummer - 1) % m_vorgabe.size()], m_vorgabeTitel);
     std::optional<RechenAufgabe> a = RechnerAufgaben::neueRechenaufgabe(aufgabenTyp, einmaleinsReihe, platform);
     if (!a)
         return false;
-    m_aufgabe = std::move(a);
-    m_aufgabenArt = RechnerAufgaben::titel(aufgabenTyp, einmaleinsReihe);
+    return stelle(std::move(*a), RechnerAufgaben::titel(aufgabenTyp, einmaleinsReihe));
+}
+
+bool RechnerRunde::stelle(RechenAufgabe aufgabe, const QString& titel)
+{
+    m_aufgabe = std::move(aufgabe);
+    m_aufgabenArt = titel;
     m_hilfe.reset();
     m_eingabe.clear();
     m_okFrei = false;
@@ -65,6 +83,8 @@ void RechnerRunde::neueRunde()
     m_eingabe.clear();
     m_okFrei = false;
     m_protokoll.leere();
+    m_vorgabe.clear();
+    m_vorgabeTitel.clear();
     m_zustand = RechnerZustand::WartetAufStart;
 }
 
@@ -167,6 +187,7 @@ RechnerRunde::HilfeErgebnis RechnerRunde::hilfeEingabe(int zeile, const QString&
 
 void RechnerRunde::werteAus()
 {
+    m_letzteWertung = m_loesungsStand;
     switch (m_loesungsStand) {
     case 1:
         m_punkte = qint16(m_punkte + 100);

@@ -52,6 +52,10 @@ public:
 
     // START: task 1 of a round. False if the key has no tasks (nothing changes).
     bool start(const QString& aufgabenTyp, qint16& einmaleinsReihe, Platform& platform);
+    // "Meine Übungsaufgaben": task 1 of a round of the given tasks (the
+    // child's due facts), titled like them. False if there are none.
+    bool startUebung(const QList<RechenAufgabe>& aufgaben, const QString& titel);
+    bool istUebung() const { return !m_vorgabe.isEmpty(); }
     // NÄCHSTE AUFGABE: true when the round has ended with it.
     bool naechsteAufgabe(const QString& aufgabenTyp, qint16& einmaleinsReihe, Platform& platform);
     // "noch einmal" / "Nächster": counters, score and protocol to zero, waiting for START.
@@ -97,6 +101,8 @@ public:
     qint16 fehlerZeile() const { return m_fehlerZeile; }
     qint16 loesungsStand() const { return m_loesungsStand; }
     qint16 hilfeFehler() const { return m_hilfeFehler; }
+    // How the task scored last was solved: its loesungsStand (1, 2 or 3).
+    qint16 letzteWertung() const { return m_letzteWertung; }
     bool hilfeBenutzt() const { return m_hilfeBenutzt; }
 
     const RechnerProtokoll& protokoll() const { return m_protokoll; }
@@ -105,6 +111,7 @@ public:
 
 private:
     bool neueAufgabe(const QString& aufgabenTyp, qint16& einmaleinsReihe, Platform& platform);
+    bool stelle(RechenAufgabe aufgabe, const QString& titel);
     void werteAus();
     void schreibeMitHilfe(const QString& text);
 
@@ -127,6 +134,9 @@ private:
     qint16 m_loesungsStand = 0;
     qint16 m_hilfeFehler = 0;
     bool m_hilfeBenutzt = false;
+    qint16 m_letzteWertung = 0;
+    QList<RechenAufgabe> m_vorgabe;
+    QString m_vorgabeTitel;
 
     RechnerProtokoll m_protokoll;
 };

@@ -1,11 +1,13 @@
 #include "rechner2.h"
 
 #include "DeutschesDatum.h"
+#include "Einmaleinskarte.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
 #include "ProtokollRechner.h"
 #include "Shared.h"
+#include "Uebungsaufgaben.h"
 #include "Ui.h"
 
 #include <QFrame>
@@ -61,6 +63,7 @@ rechner2::rechner2(Shared& shared, QWidget* parent)
     baueMitte();
     baueHilfe();
     baueKnoepfe();
+    baueFaktenKnoepfe();
 
     useSoundButton(btnSound, QStringLiteral("elefant_sound"), QStringLiteral("elefant_sound_aus"));
     useHelpButton(btnHilfe);
@@ -314,6 +317,19 @@ void rechner2::baueKnoepfe()
     btnHilfe->setFocusPolicy(Qt::NoFocus);
 }
 
+// Under the score: the child's own round and map.
+void rechner2::baueFaktenKnoepfe()
+{
+    btnUebung = makeButton(this, QStringLiteral("btnUebung"), QStringLiteral("Meine\nÜbungsaufgaben"),
+                           twRect(mitteX, 5640, mitteBreite, 480));
+    connect(btnUebung, &QPushButton::clicked, this, &rechner2::btnUebung_Click);
+    btnKarte = makeButton(this, QStringLiteral("btnKarte"), QStringLiteral("1x1-Karte"),
+                          twRect(mitteX, 6180, mitteBreite, 360));
+    connect(btnKarte, &QPushButton::clicked, this, &rechner2::btnKarte_Click);
+    btnUebung->setAccessibleName(Uebungsaufgaben::titel);
+    btnKarte->setAccessibleName(QStringLiteral("Meine 1x1-Karte"));
+}
+
 // --- the round -----------------------------------------------------------------
 
 void rechner2::btnStart_Click()
@@ -322,6 +338,30 @@ void rechner2::btnStart_Click()
     if (m_runde.start(shared().aufgabenTyp, shared().einmaleinsReihe, shared().platform()))
         zeigeCowboy(false);
     aktualisiere();
+}
+
+void rechner2::btnUebung_Click()
+{
+    askNameIfUnknown();
+    Platform& platform = shared().platform();
+    const QList<RechenAufgabe> aufgaben = Uebungsaufgaben::runde(
+        shared().fakten().verlauf(shared().spielerName), platform.now(), [&platform] { return platform.random(); });
+    if (m_runde.startUebung(aufgaben, Uebungsaufgaben::titel))
+        zeigeCowboy(false);
+    aktualisiere();
+}
+
+void rechner2::btnKarte_Click()
+{
+    askNameIfUnknown();
+    shared().navigator().openOver(this, new Einmaleinskarte(shared(), shared().spielerName));
+}
+
+void rechner2::merkeFakt()
+{
+    if (const std::optional<RechenAufgabe>& a = m_runde.aufgabe())
+        if (const std::optional<EinmaleinsFakt> f = Uebungsaufgaben::fakt(*a))
+            shared().merkeFakt(*f, Uebungsaufgaben::ausgang(m_runde.letzteWertung()));
 }
 
 void rechner2::btnNextAufg_Click()
@@ -396,6 +436,7 @@ void rechner2::btnEingabe_Click()
     case RechnerRunde::Antwort::KeineAufgabe:
         return;
     case RechnerRunde::Antwort::Richtig:
+        merkeFakt();
         zeigeCowboy(true);
         sound(QStringLiteral("Dingwhop.wav"));
         aktualisiere();
@@ -579,6 +620,7 @@ void rechner2::hilfeEnter(int i)
         box->clear();
         break;
     case RechnerRunde::Hilfe::FuerDichGeloest:
+        merkeFakt();
         sound(QStringLiteral("Drgnet.wav"));
         info(QStringLiteral("Die Aufgaben wurde für dich gelöst. Drücke die Taste >NÄCHSTE AUFGABE<."));
         break;
@@ -599,6 +641,7 @@ void rechner2::aktualisiere()
     btnNextAufg->setEnabled(z == RechnerZustand::AufgabeFertig);
 
     btnStart->setEnabled(z == RechnerZustand::WartetAufStart);
+    btnUebung->setEnabled(z == RechnerZustand::WartetAufStart);
     btnNocheinmal->setEnabled(z == RechnerZustand::RundeZuEnde);
     btnNext->setEnabled(z == RechnerZustand::RundeZuEnde);
     btnProtokoll->setEnabled(m_runde.protokollFrei());

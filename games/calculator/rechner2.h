@@ -39,6 +39,8 @@ public slots:
     void btnNocheinmal_Click();
     void btnNext_Click();
     void btnProtokoll_Click();
+    void btnUebung_Click();
+    void btnKarte_Click();
     // Enter in the box of help row i (TBzahl1(i) or hilfeLsg(i)).
     void hilfeEnter(int i);
 
@@ -55,6 +57,8 @@ private:
     void baueMitte();
     void baueHilfe();
     void baueKnoepfe();
+    void baueFaktenKnoepfe();
+    void merkeFakt();
 
     void zeigeHilfsaufgaben();
     void aktualisiere();
@@ -113,6 +117,8 @@ private:
     QToolButton* btnSound = nullptr;
     QPushButton* btnProtokoll = nullptr;
     QPushButton* btnHilfe = nullptr;
+    QPushButton* btnUebung = nullptr;
+    QPushButton* btnKarte = nullptr;
 
     QPalette m_boxPalette;
     // The state the keyboard focus was last put in place for.

@@ -324,6 +324,7 @@ void elefanten::backFromSafe()
 void elefanten::neueAufgabe()
 {
     m_spiel.neueAufgabe(zieheAufgabe(shared().platform()));
+    m_produktVersuch.neu();
     for (int i = 0; i < m_spiel.anzahlElefanten(); ++i) {
         elefant[i]->setPixmap(ele->pixmap());
         elefant[i]->show();
@@ -481,9 +482,23 @@ void elefanten::zeigeMalaufgabe()
     faktor1->setFocus();
 }
 
+void elefanten::merkeProdukt(ElefantenSpiel::Antwort antwort)
+{
+    const std::optional<EinmaleinsFakt> f =
+        EinmaleinsFakt::ausAufgabe(m_spiel.anzahlElefanten(), u'*', m_spiel.aepfelJeElefant());
+    if (!f)
+        return;
+    if (antwort == ElefantenSpiel::Antwort::Falsch)
+        m_produktVersuch.falsch();
+    else
+        shared().merkeFakt(*f, antwort == ElefantenSpiel::Antwort::Richtig ? m_produktVersuch.richtig()
+                                                                           : m_produktVersuch.geloest());
+}
+
 void elefanten::produktEingabe()
 {
     const ElefantenSpiel::Bewertung b = m_spiel.produktEingabe(lsgMal->text());
+    merkeProdukt(b.antwort);
     if (b.antwort == ElefantenSpiel::Antwort::Richtig) {
         sound(QStringLiteral("dingwhop.wav"));
         punkteDazu(b.punkte);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElefantenSpiel.h"
+#include "FaktVersuch.h"
 #include "GameWindow.h"
 #include "SafeCaller.h"
 
@@ -78,6 +79,7 @@ private:
     void weiterEingabe(QLineEdit* box, const ElefantenSpiel::Bewertung& b, const QString& fehler);
     void summeEingabe();
     void produktEingabe();
+    void merkeProdukt(ElefantenSpiel::Antwort antwort);
 
     void zeigeInfo(const QString& text);   // a message: the lamp lights
     void infoLeeren();                     // empty info line, lamp out
@@ -132,6 +134,7 @@ private:
     QTimer* Timer2 = nullptr;     // the multiplication's solving animation
 
     ElefantenSpiel m_spiel;
+    FaktVersuch m_produktVersuch;   // the product as a 1x1 fact
     bool m_lampeAn = false;
     QPalette m_eingabePalette;
 };

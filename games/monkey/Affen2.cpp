@@ -356,6 +356,7 @@ void Affen2::cmdStart_Click()
     cmdStart->setEnabled(false);
     askNameIfUnknown();
     m_spiel.starte(shared().platform());
+    m_fakten.neueFuetterung();
     showScore();
     zeige();
 }
@@ -363,6 +364,7 @@ void Affen2::cmdStart_Click()
 void Affen2::cmdNaechsteFuetterung_Click()
 {
     const Schritt s = m_spiel.naechsteFuetterung(shared().platform(), shared().punkte);
+    m_fakten.neueFuetterung();
     showScore();
     fuehreAus(s);
     if (m_spiel.zustand() == Zustand::Fertig)
@@ -425,7 +427,11 @@ bool Affen2::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);   // "OK" takes Enter itself
     for (int f = 0; f < int(m_felder.size()); ++f)
         if (m_felder[size_t(f)][size_t(m_spiel.modusIndex())] == box) {
-            fuehreAus(m_spiel.eingabe(Feld(f), box->text()));
+            const Zustand vorher = m_spiel.zustand();
+            const Schritt s = m_spiel.eingabe(Feld(f), box->text());
+            for (const AffenFakten::Antwort& a : m_fakten.nachEingabe(Feld(f), vorher, m_spiel))
+                shared().merkeFakt(a.fakt, a.ausgang);
+            fuehreAus(s);
             return true;
         }
     return true;   // a box of the other kind: nothing to check

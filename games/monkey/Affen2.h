@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AffenFakten.h"
 #include "AffenSpiel.h"
 #include "GameWindow.h"
 #include "SafeCaller.h"
@@ -57,6 +58,7 @@ private:
     QLineEdit* feld(Feld f, int modus) const;
 
     AffenSpiel m_spiel;
+    AffenFakten m_fakten;
 
     QLabel* LBanzBananen = nullptr;
     QLabel* BananenKiste = nullptr;

@@ -2,8 +2,10 @@
 
 #include "Ablage.h"
 #include "Druckausgabe.h"
+#include "FaktenSpeicher.h"
 #include "KeyboardReach.h"
 #include "KlassenCsv.h"
+#include "KlassenKartenSeite.h"
 #include "Look.h"
 #include "Platform.h"
 #include "SatzDatei.h"
@@ -235,6 +237,9 @@ void Klassenuebersicht::baueFenster()
     diagrammZeile->addWidget(lstLinien);
     verlaufLayout->addLayout(diagrammZeile, 1);
     tabUebersicht->addTab(seiteVerlauf, QStringLiteral("Verlauf"));
+    // The children's 1x1 maps from the same folder (read when first shown).
+    auto* karten = new KlassenKartenSeite(QDir(m_ordner).filePath(FaktenSpeicher::unterordner));
+    tabUebersicht->addTab(karten, QStringLiteral("1x1-Karten"));
     aussen->addWidget(tabUebersicht, 1);
 
     auto* knopfZeile = new QHBoxLayout;
@@ -273,6 +278,12 @@ void Klassenuebersicht::baueFenster()
     connect(cmdDrucken, &QPushButton::clicked, this, &Klassenuebersicht::cmdDrucken_Click);
     connect(cmdCsv, &QPushButton::clicked, this, &Klassenuebersicht::cmdCsv_Click);
     connect(cmdNeuLesen, &QPushButton::clicked, this, &Klassenuebersicht::liesOrdner);
+    // "neu einlesen" reads the 1x1 maps again too (once they were read).
+    if (auto* karten = findChild<KlassenKartenSeite*>())
+        connect(cmdNeuLesen, &QPushButton::clicked, karten, [karten] {
+            if (karten->gelesen())
+                karten->lies();
+        });
     connect(cmdSchliessen, &QPushButton::clicked, this, &QWidget::close);
 }
 

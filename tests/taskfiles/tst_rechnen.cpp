@@ -89,6 +89,7 @@ private slots:
     void leaving();
     void protocolOfferedAtTheEnd();
     void help();
+    void factsRemembered();
 
 private:
     EigenesZuhause* m_zuhause = nullptr;
@@ -529,6 +530,32 @@ void tst_rechnen::help()
     QCOMPARE(r.env.nav().openTools().size(), 1);
     QCOMPARE(r.env.nav().openTools()[0]->objectName(), QStringLiteral("tumalhelp"));
     QCOMPARE(r.env.shared.modulKennung, QStringLiteral("testuebung"));
+}
+
+// The tasks that are 1x1 facts are remembered for the child: 6 : 2 after a
+// wrong try, 48 : 8 at once; 7 : 2 = 4 (rounded) is none. In test mode a
+// wrong answer counts as wrong.
+void tst_rechnen::factsRemembered()
+{
+    for (const bool test : {false, true}) {
+        Runner r(QStringLiteral("Ole"));
+        if (test)
+            r.c<QRadioButton>(QStringLiteral("OptionTest"))->click();
+        r.oeffne(dreiAufgaben);
+        r.antworte(QStringLiteral("5"));
+        if (!test)
+            r.antworte(QStringLiteral("2"));
+        r.antworte(QStringLiteral("48"));
+        r.antworte(QStringLiteral("4"));
+        QCOMPARE(r.w()->zustand(), rechnen::Zustand::Fertig);
+        const QList<FaktAntwort> v = r.env.shared.fakten().verlauf(QStringLiteral("ole"));
+        QCOMPARE(v.size(), 2);
+        QCOMPARE(v[0].fakt.text(), QStringLiteral("6:2"));
+        QCOMPARE(v[0].ausgang, test ? FaktAusgang::Falsch : FaktAusgang::MitHilfe);
+        QCOMPARE(v[1].fakt.text(), QStringLiteral("48:8"));
+        QCOMPARE(v[1].ausgang, FaktAusgang::Sofort);
+        QCOMPARE(v[1].quelle, QStringLiteral("testuebung"));
+    }
 }
 
 QTEST_MAIN(tst_rechnen)

@@ -155,6 +155,8 @@ private slots:
     void taskScore();
     void additionAnimation();
     void multiplicationAnimation();
+    void productRememberedAsFact_data();
+    void productRememberedAsFact();
     void afterSolvedProductNextDistributionEarns100();
     void factorsInFixedOrder();
     void badInput_data();
@@ -519,6 +521,35 @@ void tst_elefanten::additionAnimation()
     QVERIFY(control<QLineEdit>(s.w(), QStringLiteral("lsgMal"))->isReadOnly());
     QCOMPARE(s.w()->focusWidget(), control<QLineEdit>(s.w(), QStringLiteral("faktor1")));
     QCOMPARE(int(s.env.shared.punkte), vorher);   // the stage adds nothing
+}
+
+void tst_elefanten::productRememberedAsFact_data()
+{
+    QTest::addColumn<QStringList>("produkte");
+    QTest::addColumn<QString>("gemerkt");   // "" for nothing
+    QTest::newRow("right at once") << QStringList{"8"} << "sofort";
+    QTest::newRow("right after a wrong try") << QStringList{"9", "8"} << "Hilfe";
+    QTest::newRow("solved for the child") << QStringList{"7", "9", "6"} << "falsch";
+}
+
+// The product of the elephants and their apples is a 1x1 fact of the child's.
+void tst_elefanten::productRememberedAsFact()
+{
+    QFETCH(QStringList, produkte);
+    QFETCH(QString, gemerkt);
+    Spiel s;
+    s.start(4, 2, QStringLiteral("Jonas"));
+    s.bisZumProdukt();
+    for (const QString& p : produkte)
+        s.tippe(QStringLiteral("lsgMal"), p);
+    const QList<FaktAntwort> v = s.env.shared.fakten().verlauf(QStringLiteral("jonas"));
+    QCOMPARE(v.size(), 1);
+    QCOMPARE(v[0].fakt.text(), QStringLiteral("4*2"));
+    QCOMPARE(v[0].quelle, QStringLiteral("elefanten"));
+    const FaktAusgang erwartet = gemerkt == u"sofort" ? FaktAusgang::Sofort
+        : gemerkt == u"Hilfe"                          ? FaktAusgang::MitHilfe
+                                                       : FaktAusgang::Falsch;
+    QCOMPARE(v[0].ausgang, erwartet);
 }
 
 void tst_elefanten::multiplicationAnimation()

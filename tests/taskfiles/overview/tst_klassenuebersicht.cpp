@@ -3,7 +3,10 @@
 // chart; filters, sorting, help first, printing and CSV through its controls.
 
 #include "AnsichtProtokolle.h"
+#include "FaktenKarte.h"
+#include "FaktenSpeicher.h"
 #include "KlassenFixture.h"
+#include "KlassenKartenSeite.h"
 #include "Klassenuebersicht.h"
 #include "TestSupport.h"
 #include "../TaskTestSupport.h"
@@ -83,6 +86,7 @@ private slots:
     void printing();
     void readsOnly();
     void aFurtherTab();
+    void theChildrensMaps();
 
 private:
     TaskTest::EigenesZuhause* m_zuhause = nullptr;
@@ -313,11 +317,52 @@ void tst_klassenuebersicht::aFurtherTab()
     auto* karte = new QWidget;
     karte->setObjectName(QStringLiteral("seiteKarte"));
     f.w->fuegeReiterHinzu(karte, QStringLiteral("Karte"));
-    QCOMPARE(f.c<QTabWidget>("tabUebersicht")->count(), 4);
-    f.c<QTabWidget>("tabUebersicht")->setCurrentIndex(3);
+    QCOMPARE(f.c<QTabWidget>("tabUebersicht")->count(), 5);
+    f.c<QTabWidget>("tabUebersicht")->setCurrentIndex(4);
     QVERIFY(!f.c<QPushButton>("cmdDrucken")->isEnabled());
     f.waehle("cboName", QStringLiteral("ANNA"));
     QCOMPARE(erhalten.size(), 2);
+}
+
+// "1x1-Karten": the class's map and every child's, from the facts the
+// children's computers wrote into the class folder; read when first shown.
+void tst_klassenuebersicht::theChildrensMaps()
+{
+    FaktenSpeicher pc1(m_zuhause->home.filePath(QStringLiteral("pc1")));
+    pc1.setzeKlassenOrdner([] { return klassenordner(); });
+    pc1.setzeComputer(QStringLiteral("pc1"));
+    FaktenSpeicher pc2(m_zuhause->home.filePath(QStringLiteral("pc2")));
+    pc2.setzeKlassenOrdner([] { return klassenordner(); });
+    pc2.setzeComputer(QStringLiteral("pc2"));
+    const QDateTime tag(QDate(2026, 12, 1), QTime(9, 0), QTimeZone::utc());
+    const EinmaleinsFakt f{EinmaleinsFakt::Art::Mal, 7, 8};
+    for (int t : {0, 1, 4})
+        QVERIFY(pc1.merke(QStringLiteral("Anna"), {tag.addDays(t), f, FaktAusgang::Sofort, QStringLiteral("rechner2")}));
+    QVERIFY(pc2.merke(QStringLiteral("anna "), {tag.addDays(5), {EinmaleinsFakt::Art::Mal, 6, 7}, FaktAusgang::Falsch,
+                                               QStringLiteral("affen")}));
+    QVERIFY(pc2.merke(QStringLiteral("Ben"), {tag, f, FaktAusgang::Falsch, QStringLiteral("rechner2")}));
+
+    Fenster fenster;
+    QTabWidget* tabs = fenster.c<QTabWidget>("tabUebersicht");
+    auto* seite = control<KlassenKartenSeite>(fenster.w, QStringLiteral("KlassenKartenSeite"));
+    QVERIFY(seite);
+    QCOMPARE(tabs->tabText(tabs->indexOf(seite)), QStringLiteral("1x1-Karten"));
+    QVERIFY(!seite->gelesen());
+    tabs->setCurrentWidget(seite);
+    QVERIFY(seite->gelesen());
+    QCOMPARE(seite->kinder().size(), 2);
+    QCOMPARE(seite->kinder()[0].name, QStringLiteral("Anna"));
+    QCOMPARE(seite->klasse().nichtGekonnt(f), 1);   // Ben
+    auto* anna = control<FaktenKarte>(seite, QStringLiteral("FaktenKarte_mal_Anna"));
+    QCOMPARE(anna->stand(6, 7), FaktStand::Gekonnt);   // from pc1
+    QCOMPARE(anna->stand(5, 6), FaktStand::Lernen);    // from pc2
+    QVERIFY(control<FaktenKarte>(seite, QStringLiteral("FaktenKarte_geteilt_Klasse")));
+
+    // A child more, and "neu einlesen".
+    QVERIFY(pc2.merke(QStringLiteral("Cem"), {tag, f, FaktAusgang::Sofort, QStringLiteral("rechner2")}));
+    click(fenster.w, QStringLiteral("cmdNeuLesen"));
+    QCOMPARE(seite->kinder().size(), 3);
+    fenster.w->lesenAbwarten();
 }
 
 QTEST_MAIN(tst_klassenuebersicht)
