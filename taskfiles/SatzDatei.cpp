@@ -149,9 +149,28 @@ void entferneAlteSchreibreste(const QDir& ordner)
     }
 }
 
+// The file under a name as the server sees it now (size and time of the
+// last change), past the network client's caches; nullopt when it cannot be
+// asked.
+struct Stand {
+    bool bekannt = false;
+    qint64 groesse = -1;
+    qint64 geaendertNs = 0;
+    bool operator==(const Stand&) const = default;
+};
+
+Stand standJetzt(const QString& path)
+{
+    struct statx sx {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_STATX_FORCE_SYNC, STATX_SIZE | STATX_MTIME, &sx) != 0)
+        return {};
+    return {true, qint64(sx.stx_size), qint64(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec};
+}
+
 } // namespace
 
-std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze, QString* fehler)
+static std::optional<Inhalt> leseBis(const QString& path, int satzLaenge, qint64 maxSaetze, QString* fehler,
+                                     QElapsedTimer& warten)
 {
     QFileInfo info(path);
     // On a Samba share a replacement is a removal and a rename (the
@@ -159,8 +178,6 @@ std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze
     // moment only the temporary file is there, and the other computers'
     // clients may take the file for missing for up to a second after.
     // Wait for the new file then.
-    QElapsedTimer warten;
-    warten.start();
     const bool aufNetz = !info.exists() && ShareLock::onNetworkShare(QFile::encodeName(info.absolutePath()));
     while (!info.exists() && !info.isSymLink() && (aufNetz || wirdErsetzt(info)) && warten.elapsed() < 2000) {
         ::usleep(10000);
@@ -189,7 +206,18 @@ std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze
         setze(fehler, unlesbar);
         return std::nullopt;
     }
+    // On a share the name may be given to a new file while this one is
+    // read, and the client may then hand out the new file's bytes under the
+    // old one's size. Such a read is a mix of two versions: read again
+    // until the file under the name stayed the same from before to after.
+    const Stand vorher = aufNetzOeffnen ? standJetzt(info.filePath()) : Stand{};
     const qint64 groesse = ShareLock::sizeNow(f.handle());
+    if (vorher.bekannt && (vorher.groesse != groesse || standJetzt(info.filePath()) != vorher) &&
+        warten.elapsed() < 2000) {
+        f.close();
+        ::usleep(10000);
+        return leseBis(path, satzLaenge, maxSaetze, fehler, warten);
+    }
     Inhalt inhalt;
     inhalt.anzahl = groesse / satzLaenge;
     inhalt.restBytes = groesse % satzLaenge;
@@ -207,7 +235,19 @@ std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze
         inhalt.restBytes = inhalt.saetze.size() % satzLaenge;
         inhalt.saetze.truncate(inhalt.anzahl * satzLaenge);
     }
+    if (vorher.bekannt && standJetzt(info.filePath()) != vorher && warten.elapsed() < 2000) {
+        f.close();
+        ::usleep(10000);
+        return leseBis(path, satzLaenge, maxSaetze, fehler, warten);
+    }
     return inhalt;
+}
+
+std::optional<Inhalt> lese(const QString& path, int satzLaenge, qint64 maxSaetze, QString* fehler)
+{
+    QElapsedTimer warten;
+    warten.start();
+    return leseBis(path, satzLaenge, maxSaetze, fehler, warten);
 }
 
 bool ersetze(const QString& path, const QByteArray& bytes, QString* fehler)
