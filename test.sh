@@ -69,7 +69,7 @@ run_half normal "$TEST_LOCALE" "$TUMAL_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDeb
 
 # intercept_strndup=0: libxkbcommon-x11 (under Qt's xcb platform) reads past
 # a reply with strndup, a fault of that library that would stop the Xvfb tests.
-run_half sanitizer C "$TUMAL_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTUMAL_SANITIZE=ON -- \
+run_half sanitizer C "$TUMAL_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTUMAL_SANITIZE=ON -DTUMAL_BENCHMARKS=OFF -- \
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_strndup=0" \
     LSAN_OPTIONS="suppressions=$TUMAL_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$TUMAL_ROOT/tests/sanitizer/ubsan.supp" \
