@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Sets up KARUBO TUMAL 4.0 on Debian 12 (packages, build) and starts it.
 # Builds only the program and what it needs to run (its data folder and the
 # music module); ./test.sh builds the tests and benchmarks as well.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Sets up KARUBO TUMAL 4.0 on Debian 12 (packages, locale, build) and runs the
 # whole test suite twice: normally under German system language (build/),
 # and with AddressSanitizer and UndefinedBehaviorSanitizer under C

@@ -1,4 +1,7 @@
-#include "Ablage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
+#include "Folders.h"
 #include "AppSetup.h"
 #include "FirstPaintReporter.h"
 #include "Navigator.h"
@@ -36,7 +39,7 @@ int main(int argc, char** argv)
     Shared shared(platform, findDataFolder(), findUserFolder());
     platform.setMusicFolder(shared.dataFolder());
     // The children's 1x1 facts also go where the class's protocols go.
-    shared.fakten().setzeKlassenOrdner([] { return Ablage::protokollOrdner(); });
+    shared.fakten().setzeKlassenOrdner([] { return Folders::protocolFolder(); });
     Navigator& navigator = shared.navigator();
     registerWindows(navigator);
     QObject::connect(&navigator, &Navigator::programEnded, &app, &QApplication::quit,

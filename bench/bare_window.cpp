@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The floor for the start-up benchmark: a bare Qt Widgets window of the main
 // menu's size, shown, painted once and left. With --text it also shows one
 // line in a QLabel: the floor of any window that shows text (font set-up).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The 1x1 fact store and map: the time to record one answer (the lock, the
 // check of the file's end and the append), to open and draw one child's map
 // (read, Leitner box, both grids painted) and to open a class of 30 maps.
@@ -11,9 +14,9 @@
 //   build/bench/bench_fakten --zeige MS             shows a child's map and the
 //                                                   calculator for MS milliseconds
 //                                                   (for a screenshot under Xvfb)
-#include "Ablage.h"
+#include "Folders.h"
 #include "BenchPlatform.h"
-#include "Druckausgabe.h"
+#include "PrintService.h"
 #include "Einmaleinskarte.h"
 #include "FaktenKartenDruck.h"
 #include "FaktenKarte.h"
@@ -165,7 +168,7 @@ int main(int argc, char** argv)
     }
     if (args.size() > 2 && args[1] == u"--uebersicht") {
         FaktenSpeicher klasse(ordner.path());
-        klasse.setzeKlassenOrdner([] { return Ablage::protokollOrdner(); });
+        klasse.setzeKlassenOrdner([] { return Folders::protocolFolder(); });
         for (int i = 0; i < 30; ++i)
             schreibeVerlauf(klasse, QStringLiteral("Kind %1").arg(i + 1), 60 * (i % 5), unsigned(i + 1));
         auto* uebersicht = new Klassenuebersicht(shared);
@@ -180,7 +183,7 @@ int main(int argc, char** argv)
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(args[2]);
         const FaktenKasten kasten(shared.fakten().verlauf(QStringLiteral("Mia")));
-        return Druckausgabe::druckeDokument(
+        return PrintService::printDocument(
                    drucker, FaktenKartenDruck::dokument(QStringLiteral("Mia"), QStringLiteral("23.November 2026"), kasten)) == 1
             ? 0
             : 1;
@@ -192,7 +195,7 @@ int main(int argc, char** argv)
     FaktenSpeicher mitKlasse(ordner.filePath(QStringLiteral("eigen2")));
     mitKlasse.setzeKlassenOrdner([&klassenOrdner] { return klassenOrdner.filePath(QStringLiteral("zwei")); });
     FaktenSpeicher wieImProgramm(ordner.filePath(QStringLiteral("eigen3")));
-    wieImProgramm.setzeKlassenOrdner([] { return Ablage::protokollOrdner(); });
+    wieImProgramm.setzeKlassenOrdner([] { return Folders::protocolFolder(); });
     for (FaktenSpeicher* s : {&nurEigen, &mitKlasse, &wieImProgramm}) {
         std::vector<double> t;
         const int anzahl = geteilt ? 200 : 1000;
@@ -206,7 +209,7 @@ int main(int argc, char** argv)
         std::printf("record one answer (%s): median %.3f ms, max %.3f ms (%d answers)\n",
                     s == &nurEigen    ? "user's folder"
                         : s == &mitKlasse ? "user's and class folder"
-                                          : "user's folder and Ablage::protokollOrdner()",
+                                          : "user's folder and Folders::protocolFolder()",
                     medianMs(t),
                     *std::max_element(t.begin(), t.end()), anzahl);
     }

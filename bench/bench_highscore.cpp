@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Entering a score into highscore files of many records: the time to find
 // the best eight (highscoreNeueListe) and to enter through the file
 // (highscoreEintragen), for 8 records, 20,000 records and 1 MB.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The music player against damaged songs: enterrag.mid and 240 damaged
 // copies of it (80 cut short, 80 with bytes changed, 80 with garbage after
 // the header, always the same ones), each played through the real audio

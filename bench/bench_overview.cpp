@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Opening the class overview on a big class folder: F protocol files with
 // R records in all (default 10,000 files, 100,000 records: 400 classes of
 // 25 children, each child a file of its own), written with the program's
@@ -13,7 +16,7 @@
 #include "BenchPlatform.h"
 #include "Klassenuebersicht.h"
 #include "ProtokollSatz.h"
-#include "SatzDatei.h"
+#include "RecordFile.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -61,7 +64,7 @@ bool baueOrdner(const QString& ordner, int dateien, int saetze)
             bytes += s.bytes();
         }
         geschrieben += n;
-        if (!SatzDatei::ersetze(QDir(ordner).filePath(QStringLiteral("%1/kind%2.pkl").arg(klasse).arg(d)), bytes, nullptr))
+        if (!RecordFile::replace(QDir(ordner).filePath(QStringLiteral("%1/kind%2.pkl").arg(klasse).arg(d)), bytes, nullptr))
             return false;
     }
     QFile f(fertig);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Appends per second to one protocol file under its lock, from 1, 2 and 4
 // writer processes at once, in a local folder and on a Samba share reached
 // through two mounts (writers alternate between them, as two computers of a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Start-up of the program's main menu against a bare Qt Widgets window with
 // one label at the same scale, at 100 % and at the step the program chooses
 // for a 1920x1080 screen, on a virtual X server of that size (xcb, an Xvfb of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Memory over window switches: the real windows go main menu -> elephant
 // -> safe -> elephant -> main menu again and again, and the heap in use
 // (malloc's count) is printed along the way, with the growth per switch

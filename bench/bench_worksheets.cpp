@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Worksheets of every type: the time to build the text of a sheet (the
 // core, with the real random source), and the time to build and show it in
 // FIXO! (menu entry chosen, "&Aufgaben anzeigen" pressed, the text box

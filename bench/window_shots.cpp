@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Every window of the program at the window scale step the program chooses
 // for the screen it runs on (or the one --fenstergroesse names): each is
 // shown in turn, saved as a picture and measured against the screen.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # A Debian package of the installed program: `cpack -G DEB` in the build tree.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karubo-tumal)

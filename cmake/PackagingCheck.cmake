@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Read by cpack before it makes a package (CPACK_PROJECT_CONFIG_FILE). A
 # Debian package needs `file` to find the binaries and dpkg-shlibdeps to
 # name the libraries they link in Depends; without them cpack would stop

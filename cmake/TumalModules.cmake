@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # The program's own code uses Qt without its implicit conversions between
 # bytes, text and URLs, without narrowing in connects and without what Qt
 # deprecated up to 6.4 (the tests may use QStringBuilder's conveniences).

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Shared by start.sh and test.sh: installs what is missing from Debian's
 # packages, generates the locale the tests run under and builds. Sourced,
 # not run.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # The tests' own printer and sound server, private to one run of test.sh:
 # a cupsd with its own configuration and socket, whose queue "PDF" writes PDF
 # files with cups-pdf into the run folder, and a PulseAudio with its own

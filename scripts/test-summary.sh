@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Reads what one half of test.sh ran from CTest's log and keeps it for the
 # summary at the end: test programs passed and failed, and every skipped test
 # with its reason. A skipped real-printer, real-sound or real-share test

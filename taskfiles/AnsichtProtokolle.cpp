@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "AnsichtProtokolle.h"
 
-#include "Ablage.h"
-#include "Druckausgabe.h"
+#include "Folders.h"
+#include "PrintService.h"
 #include "KeyboardReach.h"
 #include "Look.h"
 #include "Navigator.h"
@@ -163,7 +166,7 @@ void AnsichtProtokolle::CmdProtOeffnen_Click()
 {
     const QString datei =
         m_shared.platform().openFileName(this, QStringLiteral("Protokolldatei öffnen"), QStringLiteral("Protokolle (*.pkl)"),
-                                         Ablage::startOrdner(m_letzteDatei, Ablage::protokollOrdner()));
+                                         Folders::startFolder(m_letzteDatei, Folders::protocolFolder()));
     if (datei.isEmpty())
         return;
     const bool gemeldet = m_endeGemeldet;
@@ -238,26 +241,26 @@ void AnsichtProtokolle::zeigeBereich()
 void AnsichtProtokolle::CmdKlassenordner_Click()
 {
     const QString gewaehlt = m_shared.platform().folderName(this, QStringLiteral("Klassenordner wählen"),
-                                                            Ablage::protokollOrdner());
+                                                            Folders::protocolFolder());
     if (gewaehlt.isEmpty())
         return;
-    Ablage::setzeKlassenordner(gewaehlt);
+    Folders::setClassFolder(gewaehlt);
     zeigeKlassenordner();
     m_shared.platform().messageBox(
         this,
         QStringLiteral("Protokolle und Aufgabendateien werden jetzt im Klassenordner „%1“ gesucht und gespeichert.")
-            .arg(QDir::toNativeSeparators(Ablage::klassenordner())),
+            .arg(QDir::toNativeSeparators(Folders::classFolder())),
         QStringLiteral("Klassenordner"), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void AnsichtProtokolle::zeigeKlassenordner()
 {
-    const QString ordner = Ablage::klassenordner();
+    const QString ordner = Folders::classFolder();
     LblKlassenordner->setText(ordner.isEmpty() ? QStringLiteral("Kein Klassenordner gewählt")
                                                : QStringLiteral("Klassenordner: %1").arg(QDir::toNativeSeparators(ordner)));
     CmdKlassenordner->setToolTip(
         ordner.isEmpty() ? QStringLiteral("Noch kein Klassenordner gewählt: Protokolle liegen in „%1“.")
-                               .arg(QDir::toNativeSeparators(Ablage::protokollOrdner()))
+                               .arg(QDir::toNativeSeparators(Folders::protocolFolder()))
                          : QStringLiteral("Klassenordner: „%1“").arg(QDir::toNativeSeparators(ordner)));
 }
 
@@ -280,6 +283,6 @@ void AnsichtProtokolle::zeige(const QList<ProtokollSatz>& saetze)
 
 void AnsichtProtokolle::CmdDrucken_Click()
 {
-    Druckausgabe::drucke(m_shared.platform(), this, ProtokollDruck::protokollListe(m_gezeigt),
+    PrintService::print(m_shared.platform(), this, ProtokollDruck::protokollListe(m_gezeigt),
                          {QStringLiteral("Protokollliste"), QStringLiteral("die Protokollliste")});
 }

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ArbeitsProtokoll.h"
 
-#include "Ablage.h"
-#include "Druckausgabe.h"
+#include "Folders.h"
+#include "PrintService.h"
 #include "Look.h"
 #include "Platform.h"
 #include "ProtokollDruck.h"
@@ -217,7 +220,7 @@ void ArbeitsProtokoll::zeigeDaten()
 
 void ArbeitsProtokoll::cmdProtokollDrucken_Click()
 {
-    Druckausgabe::drucke(m_shared.platform(), this,
+    PrintService::print(m_shared.platform(), this,
                          ProtokollDruck::arbeitsprotokoll(m_daten, m_shared.anzAufgaben),
                          {QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")});
 }
@@ -228,7 +231,7 @@ void ArbeitsProtokoll::cmdProtokollSpeichern_Click()
     // about replacing it.
     const QString gewaehlt = m_shared.platform().saveFileName(
         this, QStringLiteral("Protokoll speichern unter"), QStringLiteral("Protokolle (*.pkl)"),
-        Ablage::startOrdner(m_letzteDatei, Ablage::protokollOrdner()), false);
+        Folders::startFolder(m_letzteDatei, Folders::protocolFolder()), false);
     if (gewaehlt.isEmpty())
         return;
     if (haengeAn(Protokolldatei::speicherName(gewaehlt)))
@@ -238,7 +241,7 @@ void ArbeitsProtokoll::cmdProtokollSpeichern_Click()
 void ArbeitsProtokoll::CmdProtHinzu_Click()
 {
     File1->clear();
-    const QDir ordner(Ablage::protokollOrdner());
+    const QDir ordner(Folders::protocolFolder());
     File1->addItems(ordner.entryList({QStringLiteral("*.pkl")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
     LblFileName->clear();
     cmdProtokollDrucken->setEnabled(false);
@@ -254,7 +257,7 @@ void ArbeitsProtokoll::CmdOK_Click()
                                        titelAchtung, MsgButtons::Ok, MsgIcon::None);
         m_gespeichert = false;
     } else {
-        const QString datei = QDir(Ablage::protokollOrdner()).filePath(LblFileName->text());
+        const QString datei = QDir(Folders::protocolFolder()).filePath(LblFileName->text());
         if (haengeAn(datei))
             m_gespeichert = true;
     }
@@ -281,7 +284,7 @@ bool ArbeitsProtokoll::haengeAn(const QString& datei)
     // painted; a click waits until this save is done.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool gespeichert = Protokolldatei::haengeAn(datei, m_daten.satz(m_shared.anzAufgaben), &fehler,
-                                                      SatzDatei::sperrWartezeitMs,
+                                                      RecordFile::lockWaitMs,
                                                       ShareLock::keepWindowsPainted());
     QApplication::restoreOverrideCursor();
     if (!gespeichert) {

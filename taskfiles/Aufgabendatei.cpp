@@ -1,15 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "Aufgabendatei.h"
 
-#include "SatzDatei.h"
+#include "RecordFile.h"
 
 namespace Aufgabendatei {
 
 std::optional<Inhalt> lese(const QString& path, QString* fehler)
 {
-    const auto roh = SatzDatei::lese(path, AufgabenSatz::laenge, maxAufgaben, fehler);
+    const auto roh = RecordFile::read(path, AufgabenSatz::laenge, maxAufgaben, fehler);
     if (!roh)
         return std::nullopt;
-    return Inhalt{SatzDatei::zerlege<AufgabenSatz>(roh->saetze), roh->anzahl, roh->restBytes};
+    return Inhalt{RecordFile::toRecords<AufgabenSatz>(roh->records), roh->count, roh->trailingBytes};
 }
 
 bool schreibe(const QString& path, const QList<AufgabenSatz>& aufgaben, QString* fehler)
@@ -18,12 +21,12 @@ bool schreibe(const QString& path, const QList<AufgabenSatz>& aufgaben, QString*
     bytes.reserve(aufgaben.size() * AufgabenSatz::laenge);
     for (const AufgabenSatz& a : aufgaben)
         bytes += a.bytes();
-    return SatzDatei::ersetze(path, bytes, fehler);
+    return RecordFile::replace(path, bytes, fehler);
 }
 
 QString speicherName(const QString& chosen)
 {
-    return SatzDatei::mitEndung(chosen, QStringLiteral(".afg"));
+    return RecordFile::withExtension(chosen, QStringLiteral(".afg"));
 }
 
 } // namespace Aufgabendatei

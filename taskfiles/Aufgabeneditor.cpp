@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "Aufgabeneditor.h"
 
-#include "Ablage.h"
+#include "Folders.h"
 #include "ActivityCatalogue.h"
 #include "Aufgabendatei.h"
 #include "KeyboardReach.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -102,7 +105,7 @@ void Aufgabeneditor::baueZeile(int i)
     const double links = (i < 10 ? 0 : spaltenAbstand) + 240;
     const double oben = zeileOben + (i % 10) * zeilenAbstand;
 
-    auto* nummer = new KlickLabel(QString::number(i + 1), this);
+    auto* nummer = new ClickLabel(QString::number(i + 1), this);
     nummer->setObjectName(arrayName(QStringLiteral("LBaufgabenNummer"), i));
     nummer->setGeometry(twRect(links, oben, 420, zeilenHoehe));
     nummer->setAlignment(Qt::AlignCenter);
@@ -110,7 +113,7 @@ void Aufgabeneditor::baueZeile(int i)
     nummer->setFont(msSansSerif(8.25, true));
     LBaufgabenNummer[i] = nummer;
     m_nummern[i] = nummer;
-    connect(nummer, &KlickLabel::clicked, this, [this, i] { waehleZeile(i); });
+    connect(nummer, &ClickLabel::clicked, this, [this, i] { waehleZeile(i); });
 
     // Every box takes as many characters as its field in the file holds, so
     // that nothing typed is cut off on saving without a word.
@@ -183,7 +186,7 @@ void Aufgabeneditor::cmdOpen_Click()
 {
     Platform& p = shared().platform();
     const QString datei = p.openFileName(this, QStringLiteral("Aufgabendatei öffnen"), filterAufgaben,
-                                         Ablage::startOrdner(m_letzteDatei, Ablage::aufgabenOrdner()));
+                                         Folders::startFolder(m_letzteDatei, Folders::taskFolder()));
     if (datei.isEmpty())
         return;   // cancelled: the rows stay as they are
     QString fehler;
@@ -257,7 +260,7 @@ void Aufgabeneditor::cmdSpeichern_Click()
     // question; the dialog does not ask either.
     const QString gewaehlt = shared().platform().saveFileName(
         this, QStringLiteral("Aufgabendatei speichern"), filterAufgaben,
-        Ablage::startOrdner(m_letzteDatei, Ablage::aufgabenOrdner()), false);
+        Folders::startFolder(m_letzteDatei, Folders::taskFolder()), false);
     if (gewaehlt.isEmpty())
         return;
     const QString datei = Aufgabendatei::speicherName(gewaehlt);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
 #include "AufgabeneditorRegeln.h"
@@ -6,7 +9,7 @@
 #include <QStringList>
 #include <array>
 
-class KlickLabel;
+class ClickLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,7 +55,7 @@ private:
     void meldung(const QString& text);
 
 
-    std::array<KlickLabel*, editorZeilen> LBaufgabenNummer{};
+    std::array<ClickLabel*, editorZeilen> LBaufgabenNummer{};
     std::array<QLabel*, editorZeilen> m_nummern{};   // the same, as labels
     std::array<QLineEdit*, editorZeilen> TBersteZahl{};
     std::array<QLineEdit*, editorZeilen> TBoperator{};

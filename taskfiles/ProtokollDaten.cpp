@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ProtokollDaten.h"
 
 #include "TypedNumbers.h"
@@ -9,9 +12,9 @@ ProtokollSatz ProtokollDaten::satz(qint16 anzAufgaben) const
     s.aufgabendatei = aufgabendatei;
     s.datum = datum;
     s.modus = modus;
-    s.richtig = leseGanzzahl16(richtig);
-    s.mitHilfe = leseGanzzahl16(mitHilfe);
-    s.falsch = leseGanzzahl16(falsch);
+    s.richtig = parseInt16(richtig);
+    s.mitHilfe = parseInt16(mitHilfe);
+    s.falsch = parseInt16(falsch);
     s.aufgaben = anzAufgaben;
     return s;
 }

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
-#include "Druckdokument.h"
+#include "PrintDocument.h"
 #include "ProtokollDaten.h"
 #include "ProtokollSatz.h"
 
@@ -13,9 +16,9 @@ namespace ProtokollDruck {
 
 // The whole work protocol of one run: header, counts and one line per task
 // (the first anzAufgaben rows).
-Druckdokument arbeitsprotokoll(const ProtokollDaten& daten, int anzAufgaben);
+PrintDocument arbeitsprotokoll(const ProtokollDaten& daten, int anzAufgaben);
 
 // The records shown in the protocol viewer, one line each.
-Druckdokument protokollListe(const QList<ProtokollSatz>& saetze);
+PrintDocument protokollListe(const QList<ProtokollSatz>& saetze);
 
 }

@@ -1,26 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "Protokolldatei.h"
 
-#include "SatzDatei.h"
+#include "RecordFile.h"
 
 namespace Protokolldatei {
 
 std::optional<Inhalt> lese(const QString& path, qint64 maxSaetze, QString* fehler)
 {
-    const auto roh = SatzDatei::lese(path, ProtokollSatz::laenge, maxSaetze, fehler);
+    const auto roh = RecordFile::read(path, ProtokollSatz::laenge, maxSaetze, fehler);
     if (!roh)
         return std::nullopt;
-    return Inhalt{SatzDatei::zerlege<ProtokollSatz>(roh->saetze), roh->anzahl, roh->restBytes};
+    return Inhalt{RecordFile::toRecords<ProtokollSatz>(roh->records), roh->count, roh->trailingBytes};
 }
 
 bool haengeAn(const QString& path, const ProtokollSatz& satz, QString* fehler, int wartezeitMs,
               const ShareLock::Pause& pause)
 {
-    return SatzDatei::haengeAn(path, satz.bytes(), fehler, wartezeitMs, pause);
+    return RecordFile::append(path, satz.bytes(), fehler, wartezeitMs, pause);
 }
 
 QString speicherName(const QString& chosen)
 {
-    return SatzDatei::mitEndung(chosen, QStringLiteral(".pkl"));
+    return RecordFile::withExtension(chosen, QStringLiteral(".pkl"));
 }
 
 } // namespace Protokolldatei

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
 #include "ProtokollSatz.h"
-#include "SatzDatei.h"
+#include "RecordFile.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +24,9 @@ struct Inhalt {
 // when the file is missing, a folder or unreadable.
 std::optional<Inhalt> lese(const QString& path, qint64 maxSaetze, QString* fehler = nullptr);
 
-// Appends the record under the file's lock (see SatzDatei::haengeAn).
+// Appends the record under the file's lock (see RecordFile::append).
 bool haengeAn(const QString& path, const ProtokollSatz& satz, QString* fehler = nullptr,
-              int wartezeitMs = SatzDatei::sperrWartezeitMs, const ShareLock::Pause& pause = ShareLock::Pause());
+              int wartezeitMs = RecordFile::lockWaitMs, const ShareLock::Pause& pause = ShareLock::Pause());
 
 // The file name under which the save dialog's answer is stored.
 QString speicherName(const QString& chosen);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "Rechenlauf.h"
 
 #include "TypedNumbers.h"
@@ -27,9 +30,9 @@ QString wieGeschrieben(const AufgabenSatz& a)
 // The value of the missing number before rounding; NaN for a division by zero.
 double rohwert(const AufgabenSatz& a, FehlendesFeld f, bool mal)
 {
-    const double erste = leseZahl(a.ersteZahl);
-    const double zweite = leseZahl(a.zweiteZahl);
-    const double ergebnis = leseZahl(a.loesung);
+    const double erste = parseNumber(a.ersteZahl);
+    const double zweite = parseNumber(a.zweiteZahl);
+    const double ergebnis = parseNumber(a.loesung);
     auto geteilt = [](double x, double y) { return y == 0 ? std::nan("") : x / y; };
     switch (f) {
     case FehlendesFeld::ErsteZahl:
@@ -91,7 +94,7 @@ QString grundGegen(const AufgabenSatz& a)
     const double wert = rohwert(a, fehlendes(a), a.rechenzeichen == QLatin1String("*"));
     if (std::isnan(wert))
         return QStringLiteral("Hier müsste durch 0 geteilt werden.");
-    const double gerundet = rundeGerade(wert);
+    const double gerundet = roundHalfEven(wert);
     if (gerundet > 32767 || gerundet < -32768)
         return QStringLiteral("Die gesuchte Zahl ist zu groß (höchstens 32767).");
     return QString();
@@ -102,7 +105,7 @@ Aufgabenstellung stelle(const AufgabenSatz& a)
     Aufgabenstellung s;
     s.istMalAufgabe = a.rechenzeichen == QLatin1String("*");
     s.fehlendesFeld = fehlendes(a);
-    s.erwartet = qint16(rundeGerade(rohwert(a, s.fehlendesFeld, s.istMalAufgabe)));
+    s.erwartet = qint16(roundHalfEven(rohwert(a, s.fehlendesFeld, s.istMalAufgabe)));
     return s;
 }
 
@@ -229,7 +232,7 @@ Rechenlauf::Antwort Rechenlauf::antworte(const QString& getippt)
 {
     const AufgabenSatz& a = m_aufgaben[m_aktuelleAufgabe];
     const FehlendesFeld f = m_stellung.fehlendesFeld;
-    const bool richtig = leseZahl(getippt) == double(m_stellung.erwartet);
+    const bool richtig = parseNumber(getippt) == double(m_stellung.erwartet);
     ProtokollZeile& z = zeile();
 
     if (m_testModus) {

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "rechnen.h"
 
-#include "Ablage.h"
+#include "Folders.h"
 #include "ActivityCatalogue.h"
 #include "ArbeitsProtokoll.h"
 #include "Aufgabendatei.h"
 #include "KeyboardReach.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -144,7 +147,7 @@ void rechnen::baueZeile(int k)
     const double links = (k < 10 ? 120 : rechteSpalte);
     const double oben = zeileOben + (k % 10) * zeilenAbstand;
 
-    auto* nummer = new KlickLabel(QString::number(k + 1), this);
+    auto* nummer = new ClickLabel(QString::number(k + 1), this);
     nummer->setObjectName(arrayName(QStringLiteral("LBaufgabenNummer"), k));
     nummer->setGeometry(twRect(links, oben, 420, zeilenHoehe));
     nummer->setAlignment(Qt::AlignCenter);
@@ -197,7 +200,7 @@ void rechnen::cmdOeffnen_Click()
     ::faerbeNummern(m_nummern, -1);
     Platform& p = shared().platform();
     const QString datei = p.openFileName(this, QStringLiteral("Aufgaben auswählen"),
-                                         QStringLiteral("Aufgabendateien (*.afg)"), Ablage::aufgabenOrdner());
+                                         QStringLiteral("Aufgabendateien (*.afg)"), Folders::taskFolder());
     if (datei.isEmpty())
         return;
     QString fehler;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
 #include "GameWindow.h"
@@ -7,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class KlickLabel;
+class ClickLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,7 +59,7 @@ private:
     QLineEdit* antwortfeld() const;
     void meldung(const QString& text);
 
-    std::array<KlickLabel*, 20> LBaufgabenNummer{};
+    std::array<ClickLabel*, 20> LBaufgabenNummer{};
     std::array<QLabel*, 20> m_nummern{};   // the same, as labels
     std::array<QLineEdit*, 20> TBersteZahl{};
     std::array<QLabel*, 20> LblOperator{};

@@ -1,30 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "SheetPrinter.h"
 
 namespace {
 constexpr qreal blattPunkt = 15;
 
-Druckdokument alsDokument(const QString& text)
+PrintDocument alsDokument(const QString& text)
 {
-    Druckdokument dokument(blattPunkt);
-    for (const QString& zeile : SheetPrinter::druckZeilen(text))
-        dokument.zeile(zeile);
+    PrintDocument dokument(blattPunkt);
+    for (const QString& zeile : SheetPrinter::printLines(text))
+        dokument.line(zeile);
     return dokument;
 }
 }
 
-const Druckausgabe::Bezeichnung& SheetPrinter::blatt()
+const PrintService::Description& SheetPrinter::sheet()
 {
-    static const Druckausgabe::Bezeichnung bezeichnung{QStringLiteral("Aufgabenblatt"),
+    static const PrintService::Description bezeichnung{QStringLiteral("Aufgabenblatt"),
                                                        QStringLiteral("das Aufgabenblatt")};
     return bezeichnung;
 }
 
-QFont SheetPrinter::druckSchrift()
+QFont SheetPrinter::printerFont()
 {
-    return Druckausgabe::druckSchrift(blattPunkt);
+    return PrintService::printerFont(blattPunkt);
 }
 
-QStringList SheetPrinter::druckZeilen(const QString& text)
+QStringList SheetPrinter::printLines(const QString& text)
 {
     QStringList zeilen;
     QString zeile;
@@ -43,12 +46,12 @@ QStringList SheetPrinter::druckZeilen(const QString& text)
     return zeilen;
 }
 
-int SheetPrinter::druckeText(QPrinter& printer, const QString& text)
+int SheetPrinter::printText(QPrinter& printer, const QString& text)
 {
-    return Druckausgabe::druckeDokument(printer, alsDokument(text));
+    return PrintService::printDocument(printer, alsDokument(text));
 }
 
-Druckausgabe::Ergebnis SheetPrinter::druckeBlatt(Platform& platform, QWidget* parent, const QString& text)
+PrintService::Result SheetPrinter::printSheet(Platform& platform, QWidget* parent, const QString& text)
 {
-    return Druckausgabe::drucke(platform, parent, alsDokument(text), blatt());
+    return PrintService::print(platform, parent, alsDokument(text), sheet());
 }

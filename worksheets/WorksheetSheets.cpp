@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "WorksheetSheets.h"
 
 #include "Platform.h"
@@ -172,11 +175,11 @@ ReihenEingabe leseBlattReihe(const QString& antwort, qint16* reihe)
 {
     if (antwort.isEmpty())
         return ReihenEingabe::Leer;
-    const double wert = leseZahl(antwort);
+    const double wert = parseNumber(antwort);
     if (wert < 2.0 || wert > 99.0)
         return ReihenEingabe::Ausserhalb;
     if (reihe)
-        *reihe = qint16(rundeGerade(wert));
+        *reihe = qint16(roundHalfEven(wert));
     return ReihenEingabe::Gueltig;
 }
 

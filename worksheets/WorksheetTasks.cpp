@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "WorksheetTasks.h"
 
 #include "Platform.h"
@@ -94,10 +97,10 @@ Aufgabenblock ziehe(const Regel& regel, qint16 blattReihe, int n, Platform& plat
     block.reserve(qMax(n, 0));
     for (int i = 0; i < n; ++i) {
         platform.randomize();
-        const qint32 erster = regel.faktor1 * (zufallZahl(regel.k1, platform) + regel.plus1);
+        const qint32 erster = regel.faktor1 * (randomNumber(regel.k1, platform) + regel.plus1);
         const qint32 zweiter = regel.k2 == Reihe
             ? qint32(blattReihe)
-            : regel.faktor2 * (zufallZahl(regel.k2, platform) + regel.plus2);
+            : regel.faktor2 * (randomNumber(regel.k2, platform) + regel.plus2);
         if (regel.art == Art::Multiplikation)
             block.append({erster, zweiter, erster * zweiter});
         else

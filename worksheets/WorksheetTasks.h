@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
-#include "Zufall.h"
+#include "RandomNumber.h"
 
 #include <QList>
 #include <QString>

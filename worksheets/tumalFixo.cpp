@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "tumalFixo.h"
 
 #include "Look.h"
@@ -313,7 +316,7 @@ void tumalFixo::btnDrucken_Click()
         achtung(QStringLiteral("Es gibt nix zu drucken!"));
         return;
     }
-    SheetPrinter::druckeBlatt(m_shared.platform(), this, text);
+    SheetPrinter::printSheet(m_shared.platform(), this, text);
 }
 
 void tumalFixo::btnName_Click()

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Synthesises the program's sound effects and writes them as wave files
 // (16-bit PCM, mono, 44100 Hz) into the folder given on the command line:
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
 #include <QImage>
@@ -17,7 +20,7 @@ namespace PictureDrawing {
 QImage draw(QSvgRenderer& drawing, const QSize& pixelSize);
 
 // The pixel ratios, in percent, at which the pictures are drawn beforehand:
-// every window scale step of the program (shell/WindowScale).
+// every window scale step of the program (shell/services/WindowScale).
 inline constexpr int prerenderedPercents[] = {100, 125, 150, 175, 200};
 
 // The resource path of the drawing rendered beforehand at pixelSize.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The drawing half of PictureDrawing: the only part that needs Qt SVG. It
 // lives in the build tool and in the module tumal_svg, which the program
 // loads the first time it draws a picture that was not drawn beforehand.

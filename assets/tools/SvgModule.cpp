@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The SVG module's entry point, looked up by name when it is loaded: draws
 // the drawing at path (a resource of the program) into out, at pixels.
 #include "PictureDrawing.h"

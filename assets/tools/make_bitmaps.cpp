@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Renders drawings into picture files.
 //
 //   make_bitmaps in.svg out.(bmp|png) width height [background]

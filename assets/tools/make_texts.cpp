@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Turns a help text written as UTF-8 with LF line ends into the form the
 // program reads: Windows-1252 with CR LF line ends.
 #include <QFile>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "Hilfsaufgaben.h"
 
 #include "TypedNumbers.h"
@@ -244,7 +247,7 @@ HilfePruefung Hilfsaufgaben::pruefe(int zeile, const QString& text) const
     // A number beyond 16 bits is no answer of any task: it is wrong, never
     // read as 0 by accident.
     bool imBereich = false;
-    const qint16 ist = leseGanzzahl16(text, &imBereich);
+    const qint16 ist = parseInt16(text, &imBereich);
     if (imBereich && schreibtZurueck(zeile))
         p.eingabe = dreistellig(ist);
     if (zeileGilt && imBereich && ist == soll) {

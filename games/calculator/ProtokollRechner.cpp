@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ProtokollRechner.h"
 
-#include "DeutschesDatum.h"
-#include "Druckausgabe.h"
+#include "GermanDate.h"
+#include "PrintService.h"
 #include "Look.h"
 #include "Platform.h"
 #include "RechnerDruck.h"
@@ -80,8 +83,8 @@ ProtokollRechner::ProtokollRechner(Shared& shared, const RechnerProtokoll& proto
 // The printout takes the date of printing; the window shows the one of opening.
 void ProtokollRechner::btnDrucken_Click()
 {
-    const QString heute = DeutschesDatum::langesDatum(m_shared.platform().now().date());
-    Druckausgabe::drucke(m_shared.platform(), this, RechnerDruck::dokument(m_protokoll, heute),
+    const QString heute = GermanDate::longDate(m_shared.platform().now().date());
+    PrintService::print(m_shared.platform(), this, RechnerDruck::dokument(m_protokoll, heute),
                          {QStringLiteral("Übungsprotokoll"), QStringLiteral("das Übungsprotokoll"),
-                          Druckausgabe::Anrede::Du});
+                          PrintService::Salutation::Informal});
 }

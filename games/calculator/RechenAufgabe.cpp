@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "RechenAufgabe.h"
 
 #include "Platform.h"
-#include "Zufall.h"
+#include "RandomNumber.h"
 
 #include <array>
 
@@ -111,7 +114,7 @@ qint32 zieh(const Ziehung& z, qint16 einmaleinsReihe, Platform& platform)
 {
     if (z.k == 0)
         return einmaleinsReihe;
-    return z.faktor * (zufallZahl(z.k, platform) + z.plus);
+    return z.faktor * (randomNumber(z.k, platform) + z.plus);
 }
 
 QString zahl(qint32 n)
@@ -209,7 +212,7 @@ std::optional<RechenAufgabe> neueRechenaufgabe(const QString& aufgabenTyp, qint1
     if (g.isEmpty())
         return std::nullopt;
     platform.randomize();
-    const qint32 wahl = g.size() > 1 ? zufallZahl(qint32(g.size()), platform) : 0;
+    const qint32 wahl = g.size() > 1 ? randomNumber(qint32(g.size()), platform) : 0;
     return erzeuge(g[wahl], einmaleinsReihe, platform);
 }
 

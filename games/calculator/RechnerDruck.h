@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
-#include "Druckdokument.h"
+#include "PrintDocument.h"
 #include "RechnerProtokoll.h"
 
 #include <QString>
@@ -10,6 +13,6 @@
 // the error table with their rules, at 10 pt.
 namespace RechnerDruck {
 
-Druckdokument dokument(const RechnerProtokoll& protokoll, const QString& datum);
+PrintDocument dokument(const RechnerProtokoll& protokoll, const QString& datum);
 
 }

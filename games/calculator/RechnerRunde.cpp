@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "RechnerRunde.h"
 
 #include "TypedNumbers.h"
@@ -126,7 +129,7 @@ RechnerRunde::Antwort RechnerRunde::pruefeAntwort()
     // A number beyond 16 bits is no answer of any task: wrong, never read
     // as 0 by accident.
     bool imBereich = false;
-    const qint16 zahl = leseGanzzahl16(m_eingabe, &imBereich);
+    const qint16 zahl = parseInt16(m_eingabe, &imBereich);
     if (imBereich && zahl == m_aufgabe->loesung) {
         m_hilfeFehler = 0;
         m_loesungsStand = m_hilfeBenutzt ? 2 : 1;

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "rechner2.h"
 
-#include "DeutschesDatum.h"
+#include "GermanDate.h"
 #include "Einmaleinskarte.h"
 #include "Look.h"
 #include "Navigator.h"
@@ -407,7 +410,7 @@ void rechner2::endGame()
 
 void rechner2::btnProtokoll_Click()
 {
-    const QString datum = DeutschesDatum::langesDatum(shared().platform().now().date());
+    const QString datum = GermanDate::longDate(shared().platform().now().date());
     const RechnerProtokoll& p = m_runde.fuelleProtokoll(shared().spielerName, datum);
     shared().navigator().openOver(this, new ProtokollRechner(shared(), p));
 }

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "TeilerRegeln.h"
 
 #include "Platform.h"
-#include "Zufall.h"
+#include "RandomNumber.h"
 
 #include <algorithm>
 
@@ -230,7 +233,7 @@ void TeilerRegeln::richteZahlEin(Platform& platform)
     } else {
         // Int(71 x Rnd) + 2: 2..72, the five numbers drawn independently
         platform.randomize();
-        m_aktuelleZahl = qint16(zufallZahl(71, platform) + 2);
+        m_aktuelleZahl = qint16(randomNumber(71, platform) + 2);
     }
     m_teiler = teilerVon(m_aktuelleZahl);
     m_gefunden.clear();

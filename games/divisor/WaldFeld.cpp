@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "WaldFeld.h"
 
 #include <QPainter>
 
 WaldFeld::WaldFeld(QWidget* parent)
-    : KlickLabel(parent)
+    : ClickLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::ArrowCursor);
@@ -27,5 +30,5 @@ void WaldFeld::paintEvent(QPaintEvent* event)
         else
             p.drawPixmap(rect(), m_bild);
     }
-    KlickLabel::paintEvent(event);
+    ClickLabel::paintEvent(event);
 }

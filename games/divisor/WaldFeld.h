@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 
 #include <QPixmap>
 
 // A cell of the divisor forest's board (and the frame over it): a tile
 // picture with the cell's number on it, centred.
-class WaldFeld : public KlickLabel {
+class WaldFeld : public ClickLabel {
     Q_OBJECT
 public:
     explicit WaldFeld(QWidget* parent = nullptr);

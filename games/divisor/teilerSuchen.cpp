@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "teilerSuchen.h"
 
-#include "DeutschesDatum.h"
-#include "Druckausgabe.h"
+#include "GermanDate.h"
+#include "PrintService.h"
 #include "Look.h"
 #include "Platform.h"
 #include "Shared.h"
@@ -63,8 +66,8 @@ void umbrechenWennZuBreit(QPushButton* b)
     b->setText(text.left(blank) + u'\n' + text.mid(blank + 1));
 }
 
-const Druckausgabe::Bezeichnung protokollBezeichnung{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
-                                                     Druckausgabe::Anrede::Du};
+const PrintService::Description protokollBezeichnung{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
+                                                     PrintService::Salutation::Informal};
 
 } // namespace
 
@@ -562,7 +565,7 @@ void teilerSuchen::btnNextPlayer_Click()
 void teilerSuchen::btnProtokoll_Click()
 {
     m_regeln.protokollZeigen();
-    L_protokollDatum->setText(DeutschesDatum::langesDatum(shared().platform().now().date()));
+    L_protokollDatum->setText(GermanDate::longDate(shared().platform().now().date()));
     L_protokollName->setText(shared().spielerName);
     zeige();
 }
@@ -576,9 +579,9 @@ void teilerSuchen::btnProtokollEnde_Click()
 void teilerSuchen::btnProtokollDrucken_Click()
 {
     Platform& platform = shared().platform();
-    const Druckdokument dokument =
+    const PrintDocument dokument =
         teilerProtokollDruck(shared().spielerName, platform.now().date(), m_regeln.protokoll());
-    Druckausgabe::drucke(platform, this, dokument, protokollBezeichnung);
+    PrintService::print(platform, this, dokument, protokollBezeichnung);
 }
 
 void teilerSuchen::Timer1_Timer()

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ApfelKaestchen.h"
 
 #include "Look.h"
@@ -5,7 +8,7 @@
 #include <QPainter>
 
 ApfelKaestchen::ApfelKaestchen(QWidget* parent)
-    : KlickLabel(parent)
+    : ClickLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
 }

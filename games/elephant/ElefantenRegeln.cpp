@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ElefantenRegeln.h"
 
 #include "Platform.h"
@@ -34,7 +37,7 @@ bool verteilungRichtig(const std::array<qint16, elefantenMax + 1>& gefuettert, i
 
 bool eintragRichtig(const QString& text, int erwartet)
 {
-    return leseZahl(text) == double(erwartet);
+    return parseNumber(text) == double(erwartet);
 }
 
 qint16 punkteFuerVerteilung(qint16& fehlerZahl)

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "MemoryRegeln.h"
 
 #include "Platform.h"
 #include "PlayerName.h"
 #include "TypedNumbers.h"
-#include "Zufall.h"
+#include "RandomNumber.h"
 
 namespace {
 
@@ -51,10 +54,10 @@ void MemoryRegeln::einstellungenOeffnen()
 
 bool MemoryRegeln::nimmReihe(const QString& text)
 {
-    const double zahl = leseZahl(text);
+    const double zahl = parseNumber(text);
     if (!(zahl >= memoryReiheMin && zahl <= memoryReiheMax))
         return false;
-    m_reihe = qint16(rundeGerade(zahl));
+    m_reihe = qint16(roundHalfEven(zahl));
     return true;
 }
 
@@ -100,7 +103,7 @@ void MemoryRegeln::starte(const QString& name1, const QString& name2)
         m_aufgaben = reihenSatz(m_reihe, m_dividieren);
     } else {
         m_platform.randomize();
-        m_aufgaben = festerSatz(zufallZahl(memoryFesteSaetze, m_platform), m_dividieren);
+        m_aufgaben = festerSatz(randomNumber(memoryFesteSaetze, m_platform), m_dividieren);
     }
     teileAus();
     m_zustand = MemoryZustand::Spielen;
@@ -126,7 +129,7 @@ int MemoryRegeln::freierPlatz(const std::array<bool, memoryKarten>& belegt)
 {
     int platz = 0;
     for (int versuch = 0; versuch < versucheJePlatz; ++versuch) {
-        platz = zufallZahl(memoryKarten, m_platform);
+        platz = randomNumber(memoryKarten, m_platform);
         if (!belegt[platz])
             return platz;
     }

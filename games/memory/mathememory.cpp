@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "mathememory.h"
 
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "Look.h"
 #include "MemoryKarte.h"
 #include "PictureDrawing.h"
@@ -252,7 +255,7 @@ void mathememory::baueEinstellungen()
     };
     auto kind = [](QWidget* parent, const char* name, const char* bildName, const QString& sprich,
                    const QRect& r) {
-        auto* l = new KlickLabel(parent);
+        auto* l = new ClickLabel(parent);
         l->setObjectName(QLatin1String(name));
         l->setAccessibleName(sprich);
         l->setGeometry(r);
@@ -269,9 +272,9 @@ void mathememory::baueEinstellungen()
     Image3 = kind(spieler, "Image3", "memory_kind_b", QStringLiteral("2 SPIELER"), twRect(3060, 1110, 720, 720));
     connect(OP1spieler, &QRadioButton::toggled, this, [this](bool an) { if (an) m_regeln.setzeZweiSpieler(false); });
     connect(OP2spieler, &QRadioButton::toggled, this, [this](bool an) { if (an) m_regeln.setzeZweiSpieler(true); });
-    connect(Image1, &KlickLabel::clicked, OP1spieler, [this] { OP1spieler->setChecked(true); });
-    connect(Image2, &KlickLabel::clicked, OP2spieler, [this] { OP2spieler->setChecked(true); });
-    connect(Image3, &KlickLabel::clicked, OP2spieler, [this] { OP2spieler->setChecked(true); });
+    connect(Image1, &ClickLabel::clicked, OP1spieler, [this] { OP1spieler->setChecked(true); });
+    connect(Image2, &ClickLabel::clicked, OP2spieler, [this] { OP2spieler->setChecked(true); });
+    connect(Image3, &ClickLabel::clicked, OP2spieler, [this] { OP2spieler->setChecked(true); });
 
     QGroupBox* rechenart = rahmen("Frame2", "WELCHE RECHENART?", twRect(150, 2160, 5100, 900));
     OPmulti = option(rechenart, "OPmulti", "MULTIPLIZIEREN", twRect(240, 420, 2300, 360));

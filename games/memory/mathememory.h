@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
 #include "GameWindow.h"
@@ -6,7 +9,7 @@
 #include <QPixmap>
 #include <array>
 
-class KlickLabel;
+class ClickLabel;
 class MemoryKarte;
 class QAbstractButton;
 class QFrame;
@@ -91,9 +94,9 @@ private:
     QFrame* RahmenEinstellungen = nullptr;
     QRadioButton* OP1spieler = nullptr;
     QRadioButton* OP2spieler = nullptr;
-    KlickLabel* Image1 = nullptr;
-    KlickLabel* Image2 = nullptr;
-    KlickLabel* Image3 = nullptr;
+    ClickLabel* Image1 = nullptr;
+    ClickLabel* Image2 = nullptr;
+    ClickLabel* Image3 = nullptr;
     QRadioButton* OPmulti = nullptr;
     QRadioButton* OPdivi = nullptr;
     QRadioButton* OPgemischt = nullptr;

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "AffenRegeln.h"
 
 #include "Platform.h"
 #include "TypedNumbers.h"
-#include "Zufall.h"
+#include "RandomNumber.h"
 
 namespace {
 
@@ -27,19 +30,19 @@ int kistenPlatz(int zeile, int spalte)
 
 double leseAntwort(const QString& text)
 {
-    return rundeGerade(leseZahl(text));
+    return roundHalfEven(parseNumber(text));
 }
 
 Fuetterung zieheFuetterung(Platform& platform, bool mitRest)
 {
     platform.randomize();
     Fuetterung f;
-    f.bananenJeAffe = qint16(zufallZahl(7, platform) + 2);
+    f.bananenJeAffe = qint16(randomNumber(7, platform) + 2);
     if (mitRest) {
-        f.anzahlAffen = qint16(zufallZahl(5, platform) + 2);
-        f.rest = qint16(zufallZahl(f.anzahlAffen - 1, platform) + 1);
+        f.anzahlAffen = qint16(randomNumber(5, platform) + 2);
+        f.rest = qint16(randomNumber(f.anzahlAffen - 1, platform) + 1);
     } else {
-        f.anzahlAffen = qint16(zufallZahl(6, platform) + 1);
+        f.anzahlAffen = qint16(randomNumber(6, platform) + 1);
         f.rest = 0;
     }
     f.bananenGesamt = qint16(f.rest + f.anzahlAffen * f.bananenJeAffe);

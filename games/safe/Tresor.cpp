@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "Tresor.h"
 
 #include "ActivityCatalogue.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "SafeCaller.h"
@@ -213,12 +216,12 @@ Tresor::~Tresor()
 
 void Tresor::bauePalette()
 {
-    const std::array<KlickLabel**, tresorSymbole> tiere = {&Dino, &Ente, &Hase, &Biber, &Kroko, &Snake};
+    const std::array<ClickLabel**, tresorSymbole> tiere = {&Dino, &Ente, &Hase, &Biber, &Kroko, &Snake};
     const char* const namen[] = {"Dino", "Ente", "Hase", "Biber", "Kroko", "Snake"};
     const char* const gesprochen[] = {"Dino", "Ente", "Hase", "Biber", "Krokodil", "Schlange"};
     const int schritt = panelHoehe / tresorSymbole;
     for (int k = 0; k < tresorSymbole; ++k) {
-        auto* tier = new KlickLabel(this);
+        auto* tier = new ClickLabel(this);
         tier->setObjectName(QString::fromLatin1(namen[k]));
         tier->setAccessibleName(QString::fromLatin1(gesprochen[k]));
         tier->setGeometry(twRect(paletteX, panelY + (schritt - paletteGroesse) / 2 + k * schritt,
@@ -229,7 +232,7 @@ void Tresor::bauePalette()
         setBackground(tier, paletteFarbe);
         setzeBild(tier, tierBild(k + 1));
         *tiere[k] = tier;
-        connect(tier, &KlickLabel::clicked, this, [this, k] { m_spiel.waehleSymbol(k + 1); });
+        connect(tier, &ClickLabel::clicked, this, [this, k] { m_spiel.waehleSymbol(k + 1); });
     }
 }
 
@@ -247,13 +250,13 @@ void Tresor::baueGitter()
             setBackground(v, knopfFlaeche);
             V[r - 1][i - 1] = v;
 
-            auto* klick = new KlickLabel(SSPanel2);
+            auto* klick = new ClickLabel(SSPanel2);
             klick->setObjectName(arrayName(QStringLiteral("lblV%1").arg(r), i));
             klick->setGeometry(zelle);
             klick->setAccessibleName(QStringLiteral("Versuch %1, Feld %2").arg(r).arg(i));
             klick->hide();
             lblV[r - 1][i - 1] = klick;
-            connect(klick, &KlickLabel::clicked, this, [this, r, i] { zelleGeklickt(r, i); });
+            connect(klick, &ClickLabel::clicked, this, [this, r, i] { zelleGeklickt(r, i); });
 
             const int ay = y + (zellenGroesse - antwortGroesse) / 2;
             QLabel* k = makeLabel(SSPanel2, arrayName(QStringLiteral("K%1").arg(r), i), QString(),
@@ -315,7 +318,7 @@ void Tresor::zeigeZustand()
     for (int r = 1; r <= tresorZeilen; ++r) {
         const bool aktiv = imSpiel && r == m_spiel.aktuelleZeile();
         for (int i = 0; i < tresorStellen; ++i) {
-            KlickLabel* klick = lblV[r - 1][i];
+            ClickLabel* klick = lblV[r - 1][i];
             if (aktiv && klick->isHidden()) {
                 klick->show();
                 klick->raise();

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
 #include "GameWindow.h"
@@ -6,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-class KlickLabel;
+class ClickLabel;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -80,12 +83,12 @@ private:
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QPushButton* cmdOK = nullptr;
-    KlickLabel* Dino = nullptr;
-    KlickLabel* Ente = nullptr;
-    KlickLabel* Hase = nullptr;
-    KlickLabel* Biber = nullptr;
-    KlickLabel* Kroko = nullptr;
-    KlickLabel* Snake = nullptr;
+    ClickLabel* Dino = nullptr;
+    ClickLabel* Ente = nullptr;
+    ClickLabel* Hase = nullptr;
+    ClickLabel* Biber = nullptr;
+    ClickLabel* Kroko = nullptr;
+    ClickLabel* Snake = nullptr;
     QLabel* Headline = nullptr;
     QLabel* SSPanel2 = nullptr;
     QLabel* richtig = nullptr;
@@ -94,7 +97,7 @@ private:
     // (1..4 at [0..3]): cells V1..V8, their click labels lblV1..lblV8 and
     // the answer boxes K1..K8.
     std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> V{};
-    std::array<std::array<KlickLabel*, tresorStellen>, tresorZeilen> lblV{};
+    std::array<std::array<ClickLabel*, tresorStellen>, tresorZeilen> lblV{};
     std::array<std::array<QLabel*, tresorStellen>, tresorZeilen> K{};
     QTimer* Timer1 = nullptr;        // the clock, 1000 ms
     QTimer* TimerDeckel = nullptr;   // the covers' opening after "ZEIGEN"

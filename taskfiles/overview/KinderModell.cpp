@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "KinderModell.h"
 
-#include "DeutschesDatum.h"
+#include "GermanDate.h"
 
 #include <QBrush>
 #include <QColor>
@@ -61,7 +64,7 @@ QString KinderModell::text(const KindZeile& k, int spalte)
     case Hilfe: return k.brauchtHilfe ? hilfeZeichen() : QString();
     case Name: return k.name;
     case Laeufe: return QString::number(k.laeufe);
-    case LetztesDatum: return DeutschesDatum::zahlenDatum(k.letzter.datum);
+    case LetztesDatum: return GermanDate::numericDate(k.letzter.datum);
     case LetzteDatei: return k.letzter.aufgabendatei;
     case Letztes: return KlassenAuswertung::prozent(k.letzter.anteil());
     case Durchschnitt: return KlassenAuswertung::prozent(k.durchschnitt);

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "KlassenCsv.h"
 
-#include "DeutschesDatum.h"
+#include "GermanDate.h"
 #include "KinderModell.h"
 #include "LaufModell.h"
 
@@ -53,7 +56,7 @@ QByteArray laeufe(const QList<KlassenLauf>& laeufe)
              QStringLiteral("Aufgaben"), QStringLiteral("richtig"), QStringLiteral("mit Hilfe"), QStringLiteral("falsch"),
              QStringLiteral("Anteil richtig (%)")});
     for (const KlassenLauf& l : laeufe)
-        t.zeile({l.name, DeutschesDatum::zahlenDatum(l.datum), l.aufgabendatei, l.modus,
+        t.zeile({l.name, GermanDate::numericDate(l.datum), l.aufgabendatei, l.modus,
                  QString::number(l.satz.aufgaben), QString::number(l.satz.richtig), QString::number(l.satz.mitHilfe),
                  QString::number(l.satz.falsch), prozentZahl(l.anteil())});
     return t.bytes();
@@ -67,7 +70,7 @@ QByteArray kinder(const QList<KindZeile>& kinder)
              QStringLiteral("Durchschnitt (%)"), QStringLiteral("Trend"), QStringLiteral("Hinweis")});
     for (const KindZeile& k : kinder)
         t.zeile({k.name, k.brauchtHilfe ? QStringLiteral("ja") : QStringLiteral("nein"), QString::number(k.laeufe),
-                 DeutschesDatum::zahlenDatum(k.letzter.datum), k.letzter.aufgabendatei,
+                 GermanDate::numericDate(k.letzter.datum), k.letzter.aufgabendatei,
                  prozentZahl(k.letzter.anteil()), prozentZahl(k.durchschnitt),
                  KlassenAuswertung::trendText(k.trend), k.gruende.join(QStringLiteral("; "))});
     return t.bytes();

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "KlassenDiagramm.h"
 
-#include "Druckausgabe.h"
+#include "PrintService.h"
 #include "KlassenVerlauf.h"
 #include "Ui.h"
 
@@ -187,7 +190,7 @@ int drucke(QPrinter& printer, const QList<KlassenLauf>& laeufe, Darstellung art,
     // The head in the printer font, as the tables have it.
     qreal y = 0;
     auto zeile = [&](const QString& text, qreal punkt) {
-        painter.setFont(Druckausgabe::druckSchrift(punkt));
+        painter.setFont(PrintService::printerFont(punkt));
         const QFontMetricsF fm(painter.font(), &printer);
         painter.drawText(QPointF(0, y + fm.ascent()), text);
         y += fm.lineSpacing();

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #pragma once
 
-#include "Druckdokument.h"
+#include "PrintDocument.h"
 #include "KlassenAuswertung.h"
 #include "KlassenLauf.h"
 
@@ -18,8 +21,8 @@ struct Kopf {
     QString aufgabendatei;   // empty: all task files
 };
 
-Druckdokument laeufe(const Kopf& kopf, const QList<KlassenLauf>& laeufe);
-Druckdokument kinder(const Kopf& kopf, const QList<KindZeile>& kinder);
+PrintDocument laeufe(const Kopf& kopf, const QList<KlassenLauf>& laeufe);
+PrintDocument kinder(const Kopf& kopf, const QList<KindZeile>& kinder);
 
 // "Name: alle Kinder, Aufgabendatei: alle" and the like.
 QString filterText(const Kopf& kopf);

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "KlassenLeser.h"
 
-#include "DeutschesDatum.h"
-#include "SatzDatei.h"
+#include "GermanDate.h"
+#include "RecordFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -57,7 +60,7 @@ bool alsLauf(const ProtokollSatz& satz, KlassenLauf& lauf)
     const QString modus = ohneEndblanks(satz.modus);
     if (modus != test && modus != uebung)
         return false;
-    const QDate datum = DeutschesDatum::ausZahlen(satz.datum);
+    const QDate datum = GermanDate::fromNumbers(satz.datum);
     if (!datum.isValid())
         return false;
     lauf.satz = satz;
@@ -88,12 +91,12 @@ struct GeleseneDatei {
 GeleseneDatei liesDatei(const QString& pfad)
 {
     GeleseneDatei g;
-    const auto inhalt = SatzDatei::lese(pfad, ProtokollSatz::laenge, std::numeric_limits<qint64>::max(), nullptr);
+    const auto inhalt = RecordFile::read(pfad, ProtokollSatz::laenge, std::numeric_limits<qint64>::max(), nullptr);
     if (!inhalt)
         return g;
     g.lesbar = true;
-    g.restBytes = inhalt->restBytes;
-    const QList<ProtokollSatz> saetze = SatzDatei::zerlege<ProtokollSatz>(inhalt->saetze);
+    g.restBytes = inhalt->trailingBytes;
+    const QList<ProtokollSatz> saetze = RecordFile::toRecords<ProtokollSatz>(inhalt->records);
     g.laeufe.reserve(saetze.size());
     for (int nr = 0; nr < saetze.size(); ++nr) {
         KlassenLauf lauf;

@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "Klassenuebersicht.h"
 
-#include "Ablage.h"
-#include "Druckausgabe.h"
+#include "Folders.h"
+#include "PrintService.h"
 #include "FaktenSpeicher.h"
 #include "KeyboardReach.h"
 #include "KlassenCsv.h"
 #include "KlassenKartenSeite.h"
 #include "Look.h"
 #include "Platform.h"
-#include "SatzDatei.h"
+#include "RecordFile.h"
 #include "Shared.h"
 #include "Ui.h"
 
@@ -89,7 +92,7 @@ QString gewaehlt(const QComboBox* box)
 Klassenuebersicht::Klassenuebersicht(Shared& shared, QWidget* parent)
     : QWidget(parent)
     , m_shared(shared)
-    , m_ordner(Ablage::protokollOrdner())
+    , m_ordner(Folders::protocolFolder())
 {
     baueFenster();
     connect(&m_lesen, &QFutureWatcher<Gelesen>::progressRangeChanged, prgLesen, &QProgressBar::setRange);
@@ -439,18 +442,18 @@ void Klassenuebersicht::cmdDrucken_Click()
     Platform& platform = m_shared.platform();
     switch (tabUebersicht->currentIndex()) {
     case 0:
-        Druckausgabe::drucke(platform, this, KlassenDruck::kinder(druckKopf(), m_kinder.kinder()),
+        PrintService::print(platform, this, KlassenDruck::kinder(druckKopf(), m_kinder.kinder()),
                              {QStringLiteral("Klassenübersicht Kinder"), QStringLiteral("die Übersicht der Kinder")});
         break;
     case 1:
-        Druckausgabe::drucke(platform, this, KlassenDruck::laeufe(druckKopf(), m_laeufe.laeufe()),
+        PrintService::print(platform, this, KlassenDruck::laeufe(druckKopf(), m_laeufe.laeufe()),
                              {QStringLiteral("Klassenübersicht Ergebnisse"), QStringLiteral("die Ergebnisliste")});
         break;
     case 2: {
         const QList<KlassenLauf> laeufe = m_gefiltert;
         const KlassenDiagramm::Darstellung art = darstellung();
         const KlassenDruck::Kopf kopf = druckKopf();
-        Druckausgabe::drucke(
+        PrintService::print(
             platform, this,
             [laeufe, art, kopf](QPrinter& p) { return KlassenDiagramm::drucke(p, laeufe, art, kopf); },
             {QStringLiteral("Klassenübersicht Verlauf"), QStringLiteral("das Verlaufsdiagramm")});
@@ -468,7 +471,7 @@ void Klassenuebersicht::cmdCsv_Click()
                                      : QStringLiteral("Klassenuebersicht-Ergebnisse.csv");
     QString datei = m_shared.platform().saveFileName(this, QStringLiteral("Als CSV-Datei speichern"),
                                                      QStringLiteral("CSV-Dateien (*.csv)"),
-                                                     QDir(Druckausgabe::pdfOrdner()).filePath(vorschlag));
+                                                     QDir(PrintService::pdfFolder()).filePath(vorschlag));
     if (datei.isEmpty())
         return;
     // Always a .csv: the overview never writes over a protocol file.
@@ -476,6 +479,6 @@ void Klassenuebersicht::cmdCsv_Click()
         datei += QStringLiteral(".csv");
     const QByteArray bytes = kinder ? KlassenCsv::kinder(m_kinder.kinder()) : KlassenCsv::laeufe(m_laeufe.laeufe());
     QString fehler;
-    if (!SatzDatei::ersetze(datei, bytes, &fehler))
+    if (!RecordFile::replace(datei, bytes, &fehler))
         m_shared.platform().messageBox(this, fehler, QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "LaufModell.h"
 
-#include "DeutschesDatum.h"
+#include "GermanDate.h"
 #include "KlassenAuswertung.h"
 
 #include <algorithm>
@@ -40,7 +43,7 @@ QString LaufModell::text(const KlassenLauf& l, int spalte)
 {
     switch (spalte) {
     case Name: return l.name;
-    case Datum: return DeutschesDatum::zahlenDatum(l.datum);
+    case Datum: return GermanDate::numericDate(l.datum);
     case Aufgabendatei: return l.aufgabendatei;
     case Modus: return l.modus;
     case Aufgaben: return QString::number(l.satz.aufgaben);

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Builds the Debian package from the build tree, unpacks it into a throw-away
 # root and starts the packaged program there on a virtual X server; checks
 # the package's fields and the libraries its Depends name, its copyright,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Installs the program into a fresh prefix and starts the installed binary
 # from another folder: it must find its data there and show the main menu.
 # usage: install_smoke.sh BUILD_DIR

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 # Starts the real program on a virtual X server, waits for the main menu
 # and saves a screenshot of it.
 # usage: smoke_xvfb.sh PROGRAM SCREENSHOT.png

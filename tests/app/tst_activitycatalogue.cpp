@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The activity catalogue against the program: every line names what the
 // program really has (a registered window that loads under its key, its
 // help text, the main menu's control that starts it, its items in the menus

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Every window of the program can be used without a mouse: Tab walks its
 // controls in reading order and every control it reaches has a name that a
 // screen reader can say.
 
 #include "KeyboardReach.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "TestSupport.h"
 #include "WindowRegistry.h"
 
@@ -97,7 +100,7 @@ void tst_keyboardreach::readingOrder()
     label->setGeometry(10, 100, 80, 20);
     auto* edit = new QLineEdit(&w);
     edit->setGeometry(100, 100, 80, 20);
-    auto* box = new KlickLabel(&w);
+    auto* box = new ClickLabel(&w);
     box->setGeometry(10, 200, 50, 50);
     box->setToolTip(QStringLiteral("Tresor"));
     KeyboardReach::prepare(&w);
@@ -109,8 +112,8 @@ void tst_keyboardreach::readingOrder()
 
 void tst_keyboardreach::spaceClicksABox()
 {
-    KlickLabel box;
-    QSignalSpy clicked(&box, &KlickLabel::clicked);
+    ClickLabel box;
+    QSignalSpy clicked(&box, &ClickLabel::clicked);
     QTest::keyClick(&box, Qt::Key_Space);
     QCOMPARE(clicked.count(), 1);
     QTest::keyClick(&box, Qt::Key_Return);   // other keys only where a game gives them

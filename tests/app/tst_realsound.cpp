@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Sound through a real audio server: test.sh starts PulseAudio with a null
 // sink "tumal" and sets TUMAL_TEST_AUDIO; the test records the sink's monitor
 // while the real platform plays, and checks that something was heard.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The program's windows at the step chosen at start: the computer's setting
 // read through the program's settings, and the main menu at 175 % drawn
 // from its drawings pixel for pixel, on an offscreen screen of 1920x1080.

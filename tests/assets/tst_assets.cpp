@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The generated sound effects and music in the data folder, and the MIDI
 // player behind the worksheet window's music.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The real platform's random fractions: uniform in [0, 1), and a fresh
 // sequence after every randomize(), also when two calls fall within one
 // tick of the clock.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The wave-effect player through a real PulseAudio server, recorded from the
 // null sink's monitor: every effect must be found in the recording, also
 // after thousands of plays, and the player must live through the server

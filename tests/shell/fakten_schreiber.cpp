@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // A second program for tst_faktenspeicher: appends answers to one child's
 // file, as the program does, so that the test can run two at once or kill
 // one in the middle.

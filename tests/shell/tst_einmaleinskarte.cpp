@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The 1x1 map: the window shows a child's facts as signs and colours, read
 // from the store under the name typed; its printout; the class's map; the
 // way to it from the highscore list.
@@ -120,7 +123,7 @@ void tst_einmaleinskarte::druck()
     verlauf(env.shared, QStringLiteral("Mia"));
     const FaktenKasten k(env.shared.fakten().verlauf(QStringLiteral("mia")));
     const QStringList zeilen =
-        FaktenKartenDruck::dokument(QStringLiteral("Mia"), QStringLiteral("5.Dezember 2026"), k).alsText().split(u'\n');
+        FaktenKartenDruck::dokument(QStringLiteral("Mia"), QStringLiteral("5.Dezember 2026"), k).asText().split(u'\n');
     QVERIFY(zeilen[0].startsWith(QStringLiteral("    1x1-Karte von Mia")));
     QVERIFY(zeilen[0].contains(QStringLiteral("Datum: 5.Dezember 2026")));
     // The grid's line of row 7: 7 · 8 mastered at its column; row 6: 6 · 7 learning.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The Leitner box of a child's 1x1 facts: answers in, compartments, states
 // and due facts out; the practice round drawn from a known history; the
 // class's map; the fact of a task.

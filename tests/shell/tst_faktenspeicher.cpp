@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The fact store: one file per child, named without regard to case and
 // outer blanks; the user's and the class's folder; a torn line left by a
 // kill; a program killed while it writes; two programs writing at once.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The fact store in a class folder on a Samba share, as two computers see
 // it (the run's own share, scripts/test-services.sh): each computer writes
 // its own file of a child, two programs of one computer take turns, and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The game layer: what every game window does alike, tested once here on a
 // small game of its own.
 
@@ -5,7 +8,7 @@
 #include "GameWindow.h"
 #include "HeldKey.h"
 #include "HighscoreBytes.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "PlayerName.h"
 #include "SafeCaller.h"
 #include "TestSupport.h"
@@ -535,8 +538,8 @@ void tst_gamewindow::heldKeyAnswersOnce()
     QWidget* target = nullptr;
     std::unique_ptr<QSignalSpy> spy;
     if (pictureBox) {
-        auto* picture = new KlickLabel(panel);
-        spy = std::make_unique<QSignalSpy>(picture, &KlickLabel::clicked);
+        auto* picture = new ClickLabel(panel);
+        spy = std::make_unique<QSignalSpy>(picture, &ClickLabel::clicked);
         target = picture;
     } else {
         auto* box = new QLineEdit(panel);

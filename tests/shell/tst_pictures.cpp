@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The windows' pictures: drawn beforehand at build time for the sizes in
 // assets/pictures/prerendered.txt at every window scale step (1x to 2x),
 // from the SVG otherwise.

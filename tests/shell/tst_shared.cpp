@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "TestSupport.h"
 #include "TypedNumbers.h"
 
@@ -131,9 +134,9 @@ void tst_shared::typedNumbers()
     if (!std::setlocale(LC_ALL, locale.constData()))
         QSKIP(qPrintable(QStringLiteral("the locale %1 is not installed (test.sh generates it)")
                              .arg(QString::fromLatin1(locale))));
-    const double read = leseZahl(text);
+    const double read = parseNumber(text);
     bool ok = false;
-    const int readRounded = leseGanzzahl16(text, &ok);
+    const int readRounded = parseInt16(text, &ok);
     std::setlocale(LC_ALL, before.c_str());
     QCOMPARE(read, value);
     QCOMPARE(readRounded, rounded);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The lock beside shared files: who may take it, when a lock counts as left
 // over, and that waiting keeps the window painted. The rule's times are
 // shortened so that no test waits a real second.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "TestSupport.h"
 
 #include "AuswahlPanel.h"
@@ -821,7 +824,7 @@ void tst_tumalStart::windowsNotYetThere()
     QPointer<tumalStart> w = oeffneMenu(env);
     env.shared.hscDatei = QStringLiteral("ALT.HSC");
     for (const QString& c : clicks) {
-        if (auto* zeile = qobject_cast<KlickLabel*>(control<QWidget>(w, c)))
+        if (auto* zeile = qobject_cast<ClickLabel*>(control<QWidget>(w, c)))
             klickeZeile(zeile);
         else
             click(w, c);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The window scale step: which step a screen, the setting, the command-line
 // option and the user's QT_SCALE_FACTOR give.
 #include "TestSupport.h"

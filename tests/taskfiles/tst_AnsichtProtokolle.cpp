@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The protocol viewer: a protocol file's records in ten rows, paged through
 // ten at a time, and their printout.
 
-#include "Ablage.h"
+#include "Folders.h"
 #include "AnsichtProtokolle.h"
 #include "ProtokollDruck.h"
 #include "TaskTestSupport.h"
@@ -150,7 +153,7 @@ void tst_AnsichtProtokolle::showsTheRecords()
     const auto& d = a.env.platform.fileDialogs.at(0);
     QVERIFY(!d.save);
     QCOMPARE(d.filter, QStringLiteral("Protokolle (*.pkl)"));
-    QCOMPARE(d.dir, Ablage::protokollOrdner());
+    QCOMPARE(d.dir, Folders::protocolFolder());
     QCOMPARE(a.c(QStringLiteral("LblDateiName"))->text(), QStringLiteral("klasse.pkl"));
     // Texts as stored, trailing blanks included; numbers as decimal text.
     QCOMPARE(a.zelle("LblName", 0), QStringLiteral("Anna    "));
@@ -345,8 +348,8 @@ void tst_AnsichtProtokolle::printout()
 {
     Ansicht a;
     a.oeffne(a.datei(saetze(12)));
-    const Druckdokument d = ProtokollDruck::protokollListe(a.w->gezeigt());
-    const QStringList zeilen = d.alsText().split(QLatin1Char('\n'));
+    const PrintDocument d = ProtokollDruck::protokollListe(a.w->gezeigt());
+    const QStringList zeilen = d.asText().split(QLatin1Char('\n'));
     const QString strich(95, QLatin1Char('_'));
     QCOMPARE(zeilen.size(), 4 + 2 * 10);   // the ten rows shown, each with its line
     QCOMPARE(zeilen[0], QString());
@@ -360,9 +363,9 @@ void tst_AnsichtProtokolle::printout()
     QCOMPARE(zeilen[6], QStringLiteral("Kind2         2.12.26   mal2.afg            ÜBUNG          10             "
                                        "8              0              2"));
     QCOMPARE(zeilen.last(), strich);
-    QVERIFY(d.querformat());
-    for (const auto& z : d.zeilen())
-        QCOMPARE(z.punkt, 10.0);
+    QVERIFY(d.landscape());
+    for (const auto& z : d.lines())
+        QCOMPARE(z.pointSize, 10.0);
 }
 
 void tst_AnsichtProtokolle::aLongTaskFileNameStaysInItsColumn()
@@ -372,14 +375,14 @@ void tst_AnsichtProtokolle::aLongTaskFileNameStaysInItsColumn()
     // row stays with its rule.
     Ansicht a;
     a.oeffne(a.datei(protokoll("Anna", "einmaleins-reihe.afg", 2, "20.12.26", 1, 10, 8, "TEST")));
-    const Druckdokument d = ProtokollDruck::protokollListe(a.w->gezeigt());
-    const QStringList zeilen = d.alsText().split(QLatin1Char('\n'));
+    const PrintDocument d = ProtokollDruck::protokollListe(a.w->gezeigt());
+    const QStringList zeilen = d.asText().split(QLatin1Char('\n'));
     QCOMPARE(zeilen.size(), 4 + 3);
     QCOMPARE(zeilen[4], QStringLiteral("Anna          20.12.26  einmaleins-reihe    TEST           10             "
                                        "8              1              2"));
     QCOMPARE(zeilen[5], QString(24, QLatin1Char(' ')) + QStringLiteral(".afg"));
     QCOMPARE(zeilen[6], QString(95, QLatin1Char('_')));
-    QVERIFY(d.zeilen()[4].mitNaechster && d.zeilen()[5].mitNaechster);
+    QVERIFY(d.lines()[4].keepWithNext && d.lines()[5].keepWithNext);
 }
 
 void tst_AnsichtProtokolle::printoutWithoutAFile()
@@ -388,7 +391,7 @@ void tst_AnsichtProtokolle::printoutWithoutAFile()
     a.env.platform.pushMessageAnswer(MsgAnswer::No);   // no printer: no PDF either
     a.knopf("CmdDrucken")->click();
     QCOMPARE(a.env.platform.messages.size(), size_t(1));
-    QCOMPARE(ProtokollDruck::protokollListe(a.w->gezeigt()).alsText().split(QLatin1Char('\n')).size(), 4);
+    QCOMPARE(ProtokollDruck::protokollListe(a.w->gezeigt()).asText().split(QLatin1Char('\n')).size(), 4);
 }
 
 void tst_AnsichtProtokolle::realPrinter()

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The work protocol window: showing a run, saving it to protocol files,
 // the leave question and the printout.
 
-#include "Ablage.h"
-#include "Druckausgabe.h"
+#include "Folders.h"
+#include "PrintService.h"
 #include "ArbeitsProtokoll.h"
 #include "ProtokollDruck.h"
 #include "TaskTestSupport.h"
@@ -51,7 +54,7 @@ struct Protokoll {
     template <typename T = QLabel>
     T* c(const QString& name) { return control<T>(w, name); }
     QPushButton* knopf(const char* name) { return c<QPushButton>(QLatin1String(name)); }
-    QString ordner() { return Ablage::protokollOrdner(); }
+    QString ordner() { return Folders::protocolFolder(); }
     bool offen() { return !w.isNull() && w->isVisible(); }
 };
 
@@ -95,7 +98,7 @@ void tst_ArbeitsProtokoll::initTestCase()
 
 void tst_ArbeitsProtokoll::init()
 {
-    QDir(Ablage::protokollOrdner()).removeRecursively();
+    QDir(Folders::protocolFolder()).removeRecursively();
 }
 
 void tst_ArbeitsProtokoll::showsTheRun()
@@ -328,7 +331,7 @@ void tst_ArbeitsProtokoll::leaving()
 void tst_ArbeitsProtokoll::printout()
 {
     const QString strich(95, QLatin1Char('_'));
-    const Druckdokument d = ProtokollDruck::arbeitsprotokoll(beispielLauf(), 3);
+    const PrintDocument d = ProtokollDruck::arbeitsprotokoll(beispielLauf(), 3);
     const QStringList erwartet{
         QString(),
         QStringLiteral("Name:         Anna                Datum:    20.12.26       Modus:    ÜBUNG"),
@@ -355,12 +358,12 @@ void tst_ArbeitsProtokoll::printout()
                        "nein           30 Sek."),
         strich,
     };
-    QCOMPARE(d.alsText().split(QLatin1Char('\n')), erwartet);
-    QVERIFY(d.querformat());
-    QCOMPARE(d.zeilen()[1].punkt, 12.0);
-    QCOMPARE(d.zeilen()[10].punkt, 12.0);
-    QCOMPARE(d.zeilen()[11].punkt, 10.0);
-    QCOMPARE(d.zeilen().last().punkt, 10.0);
+    QCOMPARE(d.asText().split(QLatin1Char('\n')), erwartet);
+    QVERIFY(d.landscape());
+    QCOMPARE(d.lines()[1].pointSize, 12.0);
+    QCOMPARE(d.lines()[10].pointSize, 12.0);
+    QCOMPARE(d.lines()[11].pointSize, 10.0);
+    QCOMPARE(d.lines().last().pointSize, 10.0);
 }
 
 // A run of twenty tasks, each with its own numbers.
@@ -404,9 +407,9 @@ void tst_ArbeitsProtokoll::aTwentyTaskPrintoutGoesOnWithItsHeading()
     ScriptedPlatform keinDrucker;
     keinDrucker.pushMessageAnswer(MsgAnswer::Yes);
     keinDrucker.pushFile(pdf);
-    QCOMPARE(Druckausgabe::drucke(keinDrucker, nullptr, ProtokollDruck::arbeitsprotokoll(zwanzigAufgaben(), 20),
+    QCOMPARE(PrintService::print(keinDrucker, nullptr, ProtokollDruck::arbeitsprotokoll(zwanzigAufgaben(), 20),
                                   {QStringLiteral("Protokoll"), QStringLiteral("das Protokoll")}),
-             Druckausgabe::Ergebnis::AlsPdfGespeichert);
+             PrintService::Result::SavedAsPdf);
     if (!EchterDruck::pdftotextDa())
         QSKIP("pdftotext (poppler-utils) is not installed");
     pruefeZwanzigAufgaben(pdf);

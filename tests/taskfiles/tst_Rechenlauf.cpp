@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The rules of the test and exercise runner: the missing number and its
 // value, the task and attempt texts, the files it refuses, and runs in both
 // modes.

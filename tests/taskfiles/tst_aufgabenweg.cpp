@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The whole road of a task file: a teacher writes it in the editor, a child
 // works through it as an exercise, the protocol is saved twice into one
 // protocol file, and the viewer shows it. Both files are checked byte for
 // byte against their record layouts.
 
-#include "Ablage.h"
+#include "Folders.h"
 #include "AnsichtProtokolle.h"
 #include "ArbeitsProtokoll.h"
 #include "Aufgabeneditor.h"
@@ -117,7 +120,7 @@ void tst_aufgabenweg::editorRunnerProtocolViewer()
     QCOMPARE(control<QLabel>(protokoll, QStringLiteral("LblVersuch2(0)"))->text(), QStringLiteral("richtig"));
     QCOMPARE(control<QLabel>(protokoll, QStringLiteral("LblZeit(0)"))->text(), QStringLiteral("9 Sek."));
     QCOMPARE(control<QLabel>(protokoll, QStringLiteral("LblVersuch3(2)"))->text(), QStringLiteral("48:8 = 8"));
-    env.platform.pushFile(Ablage::protokollOrdner() + QStringLiteral("/Klasse2b"));
+    env.platform.pushFile(Folders::protocolFolder() + QStringLiteral("/Klasse2b"));
     click(protokoll, QStringLiteral("cmdProtokollSpeichern"));
     click(protokoll, QStringLiteral("CmdProtHinzu"));
     auto* liste = control<QListWidget>(protokoll, QStringLiteral("File1"));
@@ -125,7 +128,7 @@ void tst_aufgabenweg::editorRunnerProtocolViewer()
     emit liste->itemClicked(liste->item(0));
     click(protokoll, QStringLiteral("CmdOK"));
     const QByteArray satz = TaskTest::protokoll("Maximili", "klasse2b.afg", 1, "20.12.26", 1, 3, 2, "\xDC" "BUNG");
-    const QString protokolldatei = Ablage::protokollOrdner() + QStringLiteral("/klasse2b.pkl");
+    const QString protokolldatei = Folders::protocolFolder() + QStringLiteral("/klasse2b.pkl");
     QCOMPARE(readAll(protokolldatei), satz + satz);
     click(protokoll, QStringLiteral("cmdProtokollBeenden"));
     QCoreApplication::processEvents();

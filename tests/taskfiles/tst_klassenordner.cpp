@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The class folder: set by the school for every account (the computer's
 // settings file) or by a teacher for the own account (the protocol viewer),
 // every dialog for task and protocol files starts there, and protocols are
 // saved there.
 
-#include "Ablage.h"
+#include "Folders.h"
 #include "AnsichtProtokolle.h"
 #include "ArbeitsProtokoll.h"
 #include "Aufgabeneditor.h"
@@ -93,17 +96,17 @@ void tst_klassenordner::initTestCase()
 void tst_klassenordner::withoutASettingTheUsersFolders()
 {
     TestEnv env;
-    QCOMPARE(Ablage::klassenordner(), QString());
-    QCOMPARE(Ablage::aufgabenOrdner(), m_zuhause->dokumente());
-    QCOMPARE(Ablage::protokollOrdner(), m_zuhause->dokumente() + QStringLiteral("/KARUBO-Protokolle"));
+    QCOMPARE(Folders::classFolder(), QString());
+    QCOMPARE(Folders::taskFolder(), m_zuhause->dokumente());
+    QCOMPARE(Folders::protocolFolder(), m_zuhause->dokumente() + QStringLiteral("/KARUBO-Protokolle"));
 }
 
 void tst_klassenordner::theSchoolsSettingHolds()
 {
     Klasse k;
-    QCOMPARE(Ablage::klassenordner(), k.ordner());
-    QCOMPARE(Ablage::aufgabenOrdner(), k.ordner());
-    QCOMPARE(Ablage::protokollOrdner(), k.ordner());
+    QCOMPARE(Folders::classFolder(), k.ordner());
+    QCOMPARE(Folders::taskFolder(), k.ordner());
+    QCOMPARE(Folders::protocolFolder(), k.ordner());
 }
 
 void tst_klassenordner::theTeachersSettingGoesOverTheSchools()
@@ -112,10 +115,10 @@ void tst_klassenordner::theTeachersSettingGoesOverTheSchools()
     const QString eigener = k.server.filePath(QStringLiteral("Frau Meier"));
     QDir().mkpath(eigener);
     setze(k.user(), eigener);
-    QCOMPARE(Ablage::protokollOrdner(), eigener);
+    QCOMPARE(Folders::protocolFolder(), eigener);
     // Removing the teacher's own brings back the school's.
-    Ablage::setzeKlassenordner(QString());
-    QCOMPARE(Ablage::protokollOrdner(), k.ordner());
+    Folders::setClassFolder(QString());
+    QCOMPARE(Folders::protocolFolder(), k.ordner());
 }
 
 void tst_klassenordner::everyDialogStartsInTheClassFolder()
@@ -168,9 +171,9 @@ void tst_klassenordner::aFolderThatIsGoneIsNotMadeLocally()
     Klasse k;
     const QString weg = k.server.filePath(QStringLiteral("nicht-verbunden/Klasse 2b"));
     setze(k.system(), weg);
-    QCOMPARE(Ablage::protokollOrdner(), weg);
+    QCOMPARE(Folders::protocolFolder(), weg);
     QVERIFY(!QFileInfo::exists(weg));
-    QCOMPARE(Ablage::aufgabenOrdner(), m_zuhause->dokumente());
+    QCOMPARE(Folders::taskFolder(), m_zuhause->dokumente());
 
     QWidget unten;
     auto* w = new ArbeitsProtokoll(k.env.shared, lauf());
@@ -199,11 +202,11 @@ void tst_klassenordner::theViewerSetsTheTeachersClassFolder()
     k.env.platform.pushFile(QString());   // cancelled: nothing changes
     knopf->click();
     QCOMPARE(k.env.platform.fileDialogs.back().dir, k.ordner());
-    QCOMPARE(Ablage::klassenordner(), k.ordner());
+    QCOMPARE(Folders::classFolder(), k.ordner());
 
     k.env.platform.pushFile(neu);
     knopf->click();
-    QCOMPARE(Ablage::klassenordner(), neu);
+    QCOMPARE(Folders::classFolder(), neu);
     QVERIFY(QFile::exists(k.user() + QStringLiteral("/karubo-tumal/karubo-tumal.conf")));
     // The computer's file is the administrator's: left as it was.
     QSettings system(k.system() + QStringLiteral("/karubo-tumal/karubo-tumal.conf"), QSettings::IniFormat);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // Which tasks of a task file are 1x1 facts, and how the answer that ends a
 // task counts.
 #include "RechenlaufFakten.h"

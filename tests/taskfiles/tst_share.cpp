@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The class folder on a real Samba share, reached through two FUSE mounts
 // as two computers of a room reach it (scripts/test-services.sh starts the
 // server and the mounts; TUMAL_TEST_SHARE_A and TUMAL_TEST_SHARE_B are one
@@ -7,7 +10,7 @@
 #include "ProtokollSatz.h"
 #include "Protokolldatei.h"
 #include "Highscore.h"
-#include "SatzDatei.h"
+#include "RecordFile.h"
 #include "ShareLock.h"
 
 #include <QCoreApplication>
@@ -71,7 +74,7 @@ int replaceChild(const QString& path, int count)
     for (int j = 0; j < count; ++j) {
         QString fehler;
         const QByteArray inhalt = j % 2 ? aufgabenDatei('b', 7) : aufgabenDatei('a', 3);
-        if (!SatzDatei::ersetze(path, inhalt, &fehler)) {
+        if (!RecordFile::replace(path, inhalt, &fehler)) {
             std::fprintf(stderr, "replace failed: %s\n", qPrintable(fehler));
             return 1;
         }
@@ -162,7 +165,7 @@ QStringList tst_share::pruefeSaetze(const QString& path)
     QStringList gesehen;
     if (inhalt.size() % ProtokollSatz::laenge != 0)
         gesehen << QStringLiteral("<torn end of %1 bytes>").arg(inhalt.size() % ProtokollSatz::laenge);
-    for (const ProtokollSatz& s : SatzDatei::zerlege<ProtokollSatz>(inhalt)) {
+    for (const ProtokollSatz& s : RecordFile::toRecords<ProtokollSatz>(inhalt)) {
         const QString name = s.name.trimmed();
         if (s.bytes() != satzVon(name, s.richtig).bytes())
             gesehen << QStringLiteral("<mixed record>");
@@ -255,19 +258,19 @@ void tst_share::killedAppendersLoseNoStoredRecord()
 void tst_share::taskFileReplacedWhileTheOtherReads()
 {
     const QString path = a(QStringLiteral("mal.afg"));
-    QVERIFY(SatzDatei::ersetze(path, aufgabenDatei('a', 3), nullptr));
+    QVERIFY(RecordFile::replace(path, aufgabenDatei('a', 3), nullptr));
     auto schreiber = starte({QStringLiteral("--replace-child"), path, QStringLiteral("25")});
     QVERIFY(schreiber->waitForStarted());
     int gelesen = 0;
     QSet<int> versionen;
     while (schreiber->state() != QProcess::NotRunning) {
         QString fehler;
-        const auto inhalt = SatzDatei::lese(b(QStringLiteral("mal.afg")), aufgabeLaenge, 100, &fehler);
+        const auto inhalt = RecordFile::read(b(QStringLiteral("mal.afg")), aufgabeLaenge, 100, &fehler);
         QVERIFY2(inhalt, qPrintable(fehler));
-        QCOMPARE(inhalt->restBytes, 0);
-        const int n = int(inhalt->anzahl);
+        QCOMPARE(inhalt->trailingBytes, 0);
+        const int n = int(inhalt->count);
         QVERIFY2(n == 3 || n == 7, qPrintable(QString::number(n)));
-        QCOMPARE(inhalt->saetze, aufgabenDatei(n == 3 ? 'a' : 'b', n));
+        QCOMPARE(inhalt->records, aufgabenDatei(n == 3 ? 'a' : 'b', n));
         versionen.insert(n);
         ++gelesen;
         schreiber->waitForFinished(1);

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The record layouts of task files and protocol files, and the file
 // functions that read, replace and append them.
 
 #include "Aufgabendatei.h"
 #include "ProtokollDaten.h"
 #include "Protokolldatei.h"
-#include "SatzDatei.h"
+#include "RecordFile.h"
 #include "TaskTestSupport.h"
 
 #include <QCoreApplication>
@@ -331,7 +334,7 @@ void tst_taskfilerecords::savedNames()
     QFETCH(QString, gewaehlt);
     QFETCH(QString, endung);
     QFETCH(QString, gespeichert);
-    QCOMPARE(SatzDatei::mitEndung(gewaehlt, endung), gespeichert);
+    QCOMPARE(RecordFile::withExtension(gewaehlt, endung), gespeichert);
     if (endung == QLatin1String(".afg"))
         QCOMPARE(Aufgabendatei::speicherName(gewaehlt), gespeichert);
     else

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ChildTest.h"
 #include "EchterDruck.h"
 #include "ExpectedCatalogue.h"
@@ -71,7 +74,7 @@ public:
 
 int zeilenJeSeite(QPrinter& printer)
 {
-    const QFontMetricsF fm(SheetPrinter::druckSchrift(), &printer);
+    const QFontMetricsF fm(SheetPrinter::printerFont(), &printer);
     const double h = printer.pageLayout().paintRectPixels(printer.resolution()).height();
     return int(h / fm.lineSpacing());
 }
@@ -125,12 +128,12 @@ void tst_sheetprinter::druckZeilen()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, zeilen);
-    QCOMPARE(SheetPrinter::druckZeilen(text), zeilen);
+    QCOMPARE(SheetPrinter::printLines(text), zeilen);
 }
 
 void tst_sheetprinter::schrift()
 {
-    const QFont f = SheetPrinter::druckSchrift();
+    const QFont f = SheetPrinter::printerFont();
     QCOMPARE(f.family(), QStringLiteral("Courier New"));
     QCOMPARE(f.pointSizeF(), 15.0);
     QVERIFY(!QFontInfo(f).bold());
@@ -146,7 +149,7 @@ void tst_sheetprinter::pdfZeilenInReihenfolgeUndSpalten()
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = m_dir.filePath(QStringLiteral("blatt.pdf"));
     printer.setOutputFileName(pdf);
-    QCOMPARE(SheetPrinter::druckeText(printer, blatt), 1);
+    QCOMPARE(SheetPrinter::printText(printer, blatt), 1);
 
     QCOMPARE(nichtLeereZeilen(pdfText(pdf)), nichtLeereZeilen(blatt));
 
@@ -198,7 +201,7 @@ void tst_sheetprinter::seitenumbruch()
         text << QStringLiteral("Zeile %1").arg(i);
     for (int i = 0; i < leerAmEnde; ++i)
         text << QString();
-    QCOMPARE(SheetPrinter::druckeText(printer, text.join(CRLF)), seiten);
+    QCOMPARE(SheetPrinter::printText(printer, text.join(CRLF)), seiten);
 
     const QString gelesen = pdfText(pdf);
     const QStringList seitenText = gelesen.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -216,7 +219,7 @@ void tst_sheetprinter::druckeBlattAufDemStandarddrucker()
     ScriptedPlatform p;
     p.printerPdfPath = m_dir.filePath(QStringLiteral("standard.pdf"));
     const QString blatt = einBlatt(QStringLiteral("schrMulti_3"));
-    QCOMPARE(SheetPrinter::druckeBlatt(p, nullptr, blatt), Druckausgabe::Ergebnis::Gedruckt);
+    QCOMPARE(SheetPrinter::printSheet(p, nullptr, blatt), PrintService::Result::Printed);
     QVERIFY(p.messages.empty());
     QVERIFY(p.fileDialogs.empty());
     QCOMPARE(p.printersHandedOut, 1);
@@ -231,8 +234,8 @@ void tst_sheetprinter::ohneDrucker_data()
     QTest::addColumn<QString>("datei");         // from the save dialog; "" = cancelled
     QTest::addColumn<int>("ergebnis");
     const int yes = int(MsgAnswer::Yes), no = int(MsgAnswer::No);
-    const int gedruckt = int(Druckausgabe::Ergebnis::AlsPdfGespeichert);
-    const int nicht = int(Druckausgabe::Ergebnis::NichtGedruckt);
+    const int gedruckt = int(PrintService::Result::SavedAsPdf);
+    const int nicht = int(PrintService::Result::NotPrinted);
     QTest::newRow("no printer, offer declined") << "" << no << "" << nicht;
     QTest::newRow("no printer, save dialog cancelled") << "" << yes << "" << nicht;
     QTest::newRow("no printer, saved as PDF") << "" << yes << "blatt.pdf" << gedruckt;
@@ -254,7 +257,7 @@ void tst_sheetprinter::ohneDrucker()
     p.pushFile(pfad);
     const QString blatt = einBlatt(QStringLiteral("divi200"));
 
-    QCOMPARE(int(SheetPrinter::druckeBlatt(p, nullptr, blatt)), ergebnis);
+    QCOMPARE(int(SheetPrinter::printSheet(p, nullptr, blatt)), ergebnis);
 
     // One box tells what went wrong and offers the PDF.
     QVERIFY(p.messages.size() >= 1);
@@ -279,7 +282,7 @@ void tst_sheetprinter::ohneDrucker()
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(vorschlag.path(), QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath());
 
-    if (ergebnis == int(Druckausgabe::Ergebnis::AlsPdfGespeichert)) {
+    if (ergebnis == int(PrintService::Result::SavedAsPdf)) {
         QCOMPARE(p.messages.size(), size_t(1));
         const QString geschrieben = pfad.endsWith(QLatin1String(".pdf")) ? pfad : pfad + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(geschrieben).size() > 0);
@@ -307,7 +310,7 @@ void tst_sheetprinter::echteCupsWarteschlange()
     const QString titel = QStringLiteral("tumalsheet") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     printer->setDocName(titel);
     const QString blatt = einBlatt(QStringLiteral("1x1ausw"));
-    QCOMPARE(SheetPrinter::druckeText(*printer, blatt), 1);
+    QCOMPARE(SheetPrinter::printText(*printer, blatt), 1);
 
     const QString pdf = EchterDruck::warteAufPdf(titel);
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF for ") + titel + QStringLiteral(" in ") + EchterDruck::pdfOrdner()));
@@ -323,10 +326,10 @@ void tst_sheetprinter::ohneCupsMitEchterPlattform()
     // so this runs in a child process of its own.
     if (ChildTest::isChild("TUMAL_OHNE_CUPS_KIND")) {
         AntwortPlatform platform;
-        QCOMPARE(SheetPrinter::druckeBlatt(platform, nullptr, einBlatt(QStringLiteral("1x1"))),
-                 Druckausgabe::Ergebnis::NichtGedruckt);
+        QCOMPARE(SheetPrinter::printSheet(platform, nullptr, einBlatt(QStringLiteral("1x1"))),
+                 PrintService::Result::NotPrinted);
         QCOMPARE(platform.meldungen,
-                 QStringList{QStringLiteral("Achtung! | ") + Druckausgabe::keinDruckerFrage(SheetPrinter::blatt())});
+                 QStringList{QStringLiteral("Achtung! | ") + PrintService::noPrinterQuestion(SheetPrinter::sheet())});
         return;
     }
     QProcessEnvironment env;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ExpectedCatalogue.h"
 #include "SheetPrinter.h"
 #include "Twips.h"
@@ -555,7 +558,7 @@ void tst_tumalFixo::druckenOhneDrucker()
     const QString pdf = f.userDir.filePath(QStringLiteral("Blatt"));
     f.platform.pushFile(pdf);
     f.w->btnDrucken->click();
-    QCOMPARE(f.meldungen(), QStringList{achtung(Druckausgabe::keinDruckerFrage(SheetPrinter::blatt()))});
+    QCOMPARE(f.meldungen(), QStringList{achtung(PrintService::noPrinterQuestion(SheetPrinter::sheet()))});
     QCOMPARE(f.platform.messages[0].buttons, MsgButtons::YesNo);
     QCOMPARE(f.platform.fileDialogs.size(), size_t(1));
     QVERIFY(f.platform.fileDialogs[0].save);

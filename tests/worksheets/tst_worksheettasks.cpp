@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 #include "ExpectedCatalogue.h"
 #include "WorksheetTasks.h"
 
@@ -47,7 +50,7 @@ private:
     }
 
 private slots:
-    void zufallZahl_data()
+    void randomNumber_data()
     {
         QTest::addColumn<int>("k");
         QTest::addColumn<double>("r");
@@ -60,14 +63,14 @@ private slots:
         QTest::newRow("a faulty 1.0 stays in range") << 700 << 1.0 << 699;
         QTest::newRow("a faulty negative stays in range") << 8 << -0.5 << 0;
     }
-    void zufallZahl()
+    void randomNumber()
     {
         QFETCH(int, k);
         QFETCH(double, r);
         QFETCH(int, erwartet);
         ScriptedPlatform p;
         p.pushRandom({r});
-        QCOMPARE(::zufallZahl(k, p), erwartet);
+        QCOMPARE(::randomNumber(k, p), erwartet);
         QCOMPARE(p.randomCalls, 1);
     }
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The help tasks: per layout its rows, info line and focus, and its checks
 // with right, wrong and final entries.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The calculator's task types: one task per key, the range of every draw of
 // every generator, and how a mixed key chooses its generator.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The calculator window driven through its controls: the keypad, the help
 // panel in each layout, the result boxes, the round's end, the protocol
 // window and its printout, and the whole road from the main menu through
@@ -5,10 +8,10 @@
 
 #include "RandomFractions.h"
 #include "BeispielProtokoll.h"
-#include "Druckausgabe.h"
+#include "PrintService.h"
 #include "EchterDruck.h"
 #include "HighscoreBytes.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "ProtokollRechner.h"
 #include "QtPlatform.h"
 #include "RechnerDruck.h"
@@ -584,7 +587,7 @@ private slots:
         QVERIFY2(printer, "the real platform has no default printer");
         const QString titel = EchterDruck::neuerTitel(QStringLiteral("rechnerprotokoll"));
         printer->setDocName(titel);
-        QCOMPARE(Druckausgabe::druckeDokument(*printer, RechnerDruck::dokument(p, QStringLiteral("5.März 2026"))), 1);
+        QCOMPARE(PrintService::printDocument(*printer, RechnerDruck::dokument(p, QStringLiteral("5.März 2026"))), 1);
         const QString pdf = EchterDruck::warteAufPdf(titel);
         QVERIFY2(!pdf.isEmpty(), "no PDF came from the queue");
         const QStringList z = EchterDruck::nichtLeereZeilen(EchterDruck::pdfText(pdf));

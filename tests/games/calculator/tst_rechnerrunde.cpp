@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The calculator's round without its window: answers, help, scoring,
 // counters, the protocol rows and the printout's lines.
 
@@ -314,7 +317,7 @@ private slots:
     void druckzeilen()
     {
         RechnerProtokoll p = beispielProtokoll();
-        const Druckdokument d = RechnerDruck::dokument(p, QStringLiteral("5.Juni 2026"));
+        const PrintDocument d = RechnerDruck::dokument(p, QStringLiteral("5.Juni 2026"));
         const QString rule(80, u'_');
         QStringList erwartet{
             QStringLiteral("    Name:     Jörg                Datum:   5.Juni 2026"),
@@ -340,12 +343,12 @@ private slots:
         };
         for (int i = 2; i < 10; ++i)
             erwartet << QString(54, u' ') << rule;
-        QCOMPARE(d.alsText().split(u'\n'), erwartet);
-        for (const Druckdokument::Zeile& z : d.zeilen())
-            QCOMPARE(z.punkt, 10.0);
+        QCOMPARE(d.asText().split(u'\n'), erwartet);
+        for (const PrintDocument::Line& z : d.lines())
+            QCOMPARE(z.pointSize, 10.0);
 
         p.feldName = QStringLiteral("MAXIMILIANUS-FRIEDRICH");
-        const QStringList lang = RechnerDruck::dokument(p, QStringLiteral("5.Juni 2026")).alsText().split(u'\n');
+        const QStringList lang = RechnerDruck::dokument(p, QStringLiteral("5.Juni 2026")).asText().split(u'\n');
         QCOMPARE(lang[0], QStringLiteral("    Name:     MAXIMILIANUS-FRIEDRICH"));
         QCOMPARE(lang[1], QString(34, u' ') + QStringLiteral("Datum:   5.Juni 2026"));
     }

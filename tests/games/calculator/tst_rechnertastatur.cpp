@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The calculator from the keyboard: where the focus stands in each stage of
 // a task, digits, Backspace and Enter in the task row, the four digits the
 // entry takes, and the largest numbers of every task type in their boxes.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The calculator's road: every one of the main menu's six calculator
 // buttons leads through the selection panel to the calculator; a whole
 // round, the safe as its reward, back to the calculator, and home again.
@@ -5,7 +8,7 @@
 #include "GameRoad.h"
 #include "RandomFractions.h"
 #include "HighscoreBytes.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "TestSupport.h"
 #include "Tresor.h"
 #include "rechner2.h"
@@ -30,7 +33,7 @@ void registriere(TestEnv& env)
 
 void klicke(QWidget* w, const QString& name)
 {
-    auto* l = control<KlickLabel>(w, name);
+    auto* l = control<ClickLabel>(w, name);
     QVERIFY2(l && l->isEnabled(), qPrintable(name));
     QTest::mouseClick(l, Qt::LeftButton);
 }

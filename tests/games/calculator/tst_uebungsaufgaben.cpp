@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // "Meine Übungsaufgaben" and the calculator's 1x1 facts: which task is which
 // fact, a practice task is the generator's task, a round drawn from the
 // child's history played through the window, and the answers recorded.

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The divisor forest's window, driven through its controls with the
 // platform scripted: random numbers, name, message boxes and printer.
 
-#include "Druckausgabe.h"
+#include "PrintService.h"
 #include "EchterDruck.h"
 #include "HeldKey.h"
 #include "HighscoreBytes.h"
@@ -667,9 +670,9 @@ void tst_teilerSuchen::protokollOhneDrucker()
     f.env.platform.pushFile(dir.filePath(QStringLiteral("protokoll.pdf")));
     click(f.w, QStringLiteral("btnProtokollDrucken"));
     QCOMPARE(f.env.platform.messages.size(), size_t(2));
-    const Druckausgabe::Bezeichnung was{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
-                                        Druckausgabe::Anrede::Du};
-    QCOMPARE(f.env.platform.messages[1].text, Druckausgabe::keinDruckerFrage(was));
+    const PrintService::Description was{QStringLiteral("Protokoll"), QStringLiteral("das Protokoll"),
+                                        PrintService::Salutation::Informal};
+    QCOMPARE(f.env.platform.messages[1].text, PrintService::noPrinterQuestion(was));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("protokoll.pdf"))).size() > 0);
 }
 

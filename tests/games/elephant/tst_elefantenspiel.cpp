@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The elephant game's states without a window: which box takes the Enter
 // key at which stage, and where each answer leads.
 

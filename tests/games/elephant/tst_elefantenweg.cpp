@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The whole road of the elephant game: main menu, a round of five tasks,
 // the safe game as the reward, back to the elephants, and home again.
 

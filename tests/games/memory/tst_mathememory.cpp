@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The memory window driven like a child would: settings, names, cards,
 // claims, the look at all cards, a new game and leaving.
 
 #include "HighscoreBytes.h"
-#include "KlickLabel.h"
+#include "ClickLabel.h"
 #include "MemoryKarte.h"
 #include "RandomFractions.h"
 #include "TestSupport.h"
@@ -234,13 +237,13 @@ void tst_mathememory::thePicturesChooseThePlayers()
 {
     Spiel s;
     click(s.w(), QStringLiteral("btnEinstellungen"));
-    QTest::mouseClick(s.c<KlickLabel>(QStringLiteral("Image3")), Qt::LeftButton);
+    QTest::mouseClick(s.c<ClickLabel>(QStringLiteral("Image3")), Qt::LeftButton);
     QVERIFY(s.c<QRadioButton>(QStringLiteral("OP2spieler"))->isChecked());
     QVERIFY(s.regeln().zweiSpieler());
-    QTest::mouseClick(s.c<KlickLabel>(QStringLiteral("Image1")), Qt::LeftButton);
+    QTest::mouseClick(s.c<ClickLabel>(QStringLiteral("Image1")), Qt::LeftButton);
     QVERIFY(s.c<QRadioButton>(QStringLiteral("OP1spieler"))->isChecked());
     QVERIFY(!s.regeln().zweiSpieler());
-    QTest::mouseClick(s.c<KlickLabel>(QStringLiteral("Image2")), Qt::LeftButton);
+    QTest::mouseClick(s.c<ClickLabel>(QStringLiteral("Image2")), Qt::LeftButton);
     QVERIFY(s.regeln().zweiSpieler());
     // choosing mixed tasks again locks the row box
     click(s.w(), QStringLiteral("OPreihe"));

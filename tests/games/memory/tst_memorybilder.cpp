@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The memory game's pictures missing or broken in the data folder: one
 // message names what is missing and where, and the pictures are never read
 // by guessing their format.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The memory game's rules without a window: task sets, dealing, charges,
 // messages, turns and the states of the buttons.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The whole road of the memory game: main menu, a game of one, a game of
 // two, and home again, with the highscore file checked byte by byte.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The monkey game's 1x1 facts: the bananas per monkey (a division) and the
 // bananas in all (a product), right at once or after a wrong try; none in a
 // feeding with remainder; the window records them for the child.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The whole road of the monkey game: main menu, a game of ten feedings,
 // the safe game as the reward, back to the monkeys, and home again.
 

@@ -1,4 +1,7 @@
-#include "KlickLabel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
+#include "ClickLabel.h"
 #include "RandomFractions.h"
 #include "SafeCaller.h"
 #include "TestSupport.h"
@@ -33,9 +36,9 @@ QLabel* zelle(QWidget* t, int zeile, int index)
     return control<QLabel>(t, arrayName(QStringLiteral("V%1").arg(zeile), index));
 }
 
-KlickLabel* klickFeld(QWidget* t, int zeile, int index)
+ClickLabel* klickFeld(QWidget* t, int zeile, int index)
 {
-    return control<KlickLabel>(t, arrayName(QStringLiteral("lblV%1").arg(zeile), index));
+    return control<ClickLabel>(t, arrayName(QStringLiteral("lblV%1").arg(zeile), index));
 }
 
 QLabel* antwortFeld(QWidget* t, int zeile, int index)
@@ -241,7 +244,7 @@ void tst_tresor::steuerelemente()
     for (int r = 1; r <= 8; ++r) {
         for (int i = 1; i <= 4; ++i) {
             auto* v = control<QLabel>(t, arrayName(QStringLiteral("V%1").arg(r), i));
-            auto* l = control<KlickLabel>(t, arrayName(QStringLiteral("lblV%1").arg(r), i));
+            auto* l = control<ClickLabel>(t, arrayName(QStringLiteral("lblV%1").arg(r), i));
             auto* k = control<QLabel>(t, arrayName(QStringLiteral("K%1").arg(r), i));
             QVERIFY(v && l && k);
             QCOMPARE(l->geometry(), v->geometry());
@@ -384,7 +387,7 @@ void tst_tresor::zelleVorPaletteBleibtLeer()
     QCOMPARE(t->spiel().aktuelleZeile(), 1);
 
     // a palette click chooses the animal; it is kept from cell to cell
-    klicke(control<KlickLabel>(t, QStringLiteral("Kroko")));
+    klicke(control<ClickLabel>(t, QStringLiteral("Kroko")));
     QCOMPARE(t->spiel().gewaehltesSymbol(), qint16(5));
     klicke(klickFeld(t, 1, 3));
     klicke(klickFeld(t, 1, 4));
@@ -399,7 +402,7 @@ void tst_tresor::unvollstaendigeReiheAbgelehnt()
     TestEnv env;
     Tresor* t = starteSpiel(env, reihe(1, 2, 3, 4));
     QVERIFY(t);
-    klicke(control<KlickLabel>(t, QStringLiteral("Hase")));
+    klicke(control<ClickLabel>(t, QStringLiteral("Hase")));
     for (int i : {1, 2, 4})
         klicke(klickFeld(t, 1, i));
     const int wellen = env.platform.wavesPlayed.size();
@@ -443,7 +446,7 @@ void tst_tresor::bewertungImFenster()
     QCOMPARE(bild(zelle(t, 1, 1)), QStringLiteral("tier_ente"));
     QCOMPARE(t->spiel().zellenWert(1, 1), qint16(2));
     // a finished row takes no more clicks
-    klicke(control<KlickLabel>(t, QStringLiteral("Snake")));
+    klicke(control<ClickLabel>(t, QStringLiteral("Snake")));
     klickFeld(t, 1, 1)->show();
     klicke(klickFeld(t, 1, 1));
     QCOMPARE(t->spiel().zellenWert(1, 1), qint16(2));
@@ -796,7 +799,7 @@ void tst_tresor::bilderImSpiel()
     TestEnv env;
     Tresor* t = starteSpiel(env, reihe(3, 5, 1, 3));
     QVERIFY(t);
-    for (QLabel* l : {static_cast<QLabel*>(control<KlickLabel>(t, QStringLiteral("Dino"))), static_cast<QLabel*>(control<KlickLabel>(t, QStringLiteral("Snake"))), control<QLabel>(t, QStringLiteral("Picture1"))})
+    for (QLabel* l : {static_cast<QLabel*>(control<ClickLabel>(t, QStringLiteral("Dino"))), static_cast<QLabel*>(control<ClickLabel>(t, QStringLiteral("Snake"))), control<QLabel>(t, QStringLiteral("Picture1"))})
         QVERIFY2(!l->pixmap().isNull(), qPrintable(l->objectName()));
     const QList<TresorReihe> tipps = {reihe(1, 2, 3, 4), reihe(3, 3, 5, 5), reihe(3, 5, 6, 1)};
     for (int r = 1; r <= tipps.size(); ++r) {
@@ -805,9 +808,9 @@ void tst_tresor::bilderImSpiel()
     }
     for (int n = 0; n < 83; ++n)
         t->Timer1_Timer();
-    klicke(control<KlickLabel>(t, QStringLiteral("Hase")));
+    klicke(control<ClickLabel>(t, QStringLiteral("Hase")));
     klicke(klickFeld(t, 4, 1));
-    klicke(control<KlickLabel>(t, QStringLiteral("Kroko")));
+    klicke(control<ClickLabel>(t, QStringLiteral("Kroko")));
     klicke(klickFeld(t, 4, 2));
     QVERIFY(!zelle(t, 4, 1)->pixmap().isNull());
     QVERIFY(!antwortFeld(t, 2, 1)->pixmap().isNull());

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The class overview's reading and reckoning, without a window: the dates of
 // the protocols, the reader over a class folder, the children's lines and
 // who needs help, the sums, the CSV bytes, the chart's data and the printout.
 
-#include "DeutschesDatum.h"
+#include "GermanDate.h"
 #include "KlassenAuswertung.h"
 #include "KlassenCsv.h"
 #include "KlassenDruck.h"
@@ -69,7 +72,7 @@ void tst_klassenregeln::protocolDates()
 {
     QFETCH(QString, text);
     QFETCH(QDate, datum);
-    QCOMPARE(DeutschesDatum::ausZahlen(text), datum);
+    QCOMPARE(GermanDate::fromNumbers(text), datum);
 }
 
 void tst_klassenregeln::readsTheWholeFolder()
@@ -82,7 +85,7 @@ void tst_klassenregeln::readsTheWholeFolder()
     // In the order they happened: the run of 1999 first, runs of one day as saved.
     QStringList reihe;
     for (const KlassenLauf& l : m_bestand.laeufe)
-        reihe << l.name + QLatin1Char(' ') + DeutschesDatum::zahlenDatum(l.datum);
+        reihe << l.name + QLatin1Char(' ') + GermanDate::numericDate(l.datum);
     QCOMPARE(reihe, (QStringList{"DORA 20.12.1999", "ANNA 01.03.2026", "BEN 01.03.2026", "CARLA 02.03.2026",
                                  "ANNA 08.03.2026", "BEN 08.03.2026", "CARLA 09.03.2026", "CARLA 16.03.2026",
                                  "ben 16.03.2026"}));
@@ -227,9 +230,9 @@ void tst_klassenregeln::printedTable()
 {
     const KlassenDruck::Kopf kopf{QStringLiteral("/schule/3a"), QString(), QStringLiteral("geteilt.afg")};
     const KlassenFilter geteilt{QString(), QStringLiteral("geteilt.afg")};
-    const Druckdokument doc = KlassenDruck::laeufe(kopf, geteilt.anwenden(m_bestand.laeufe));
-    QVERIFY(doc.querformat());
-    const QStringList zeilen = doc.alsText().split(QLatin1Char('\n'));
+    const PrintDocument doc = KlassenDruck::laeufe(kopf, geteilt.anwenden(m_bestand.laeufe));
+    QVERIFY(doc.landscape());
+    const QStringList zeilen = doc.asText().split(QLatin1Char('\n'));
     QCOMPARE(zeilen[1], QStringLiteral("Klassenübersicht: Ergebnisse"));
     QCOMPARE(zeilen[4], QStringLiteral("Auswahl:       Name: alle Kinder, Aufgabendatei: geteilt.afg"));
     QCOMPARE(zeilen[6], QStringLiteral("Name      Datum       Aufgabendatei         Modus   Aufgaben   richtig   "
@@ -240,11 +243,11 @@ void tst_klassenregeln::printedTable()
     // Nothing runs into the next column: a long task file name is cut.
     KlassenLauf lang = m_bestand.laeufe[0];
     lang.aufgabendatei = QStringLiteral("zwanzig-zeichen-lang");
-    const QString zeile = KlassenDruck::laeufe(kopf, {lang}).alsText().split(QLatin1Char('\n'))[8];
+    const QString zeile = KlassenDruck::laeufe(kopf, {lang}).asText().split(QLatin1Char('\n'))[8];
     QCOMPARE(zeile.mid(22, 26), QStringLiteral("zwanzig-zeichen-lang  TEST"));
 
-    const Druckdokument kinder = KlassenDruck::kinder(kopf, KlassenAuswertung::kinder(m_bestand.laeufe));
-    const QString text = kinder.alsText();
+    const PrintDocument kinder = KlassenDruck::kinder(kopf, KlassenAuswertung::kinder(m_bestand.laeufe));
+    const QString text = kinder.asText();
     QVERIFY(text.contains(QStringLiteral("\n⚠ Hilfe ben           3  16.03.2026  geteilt.afg             37,5 %      45,8 %  ▼ schlechter  "
                                            "geteilt.afg: nur 37,5 % richtig\n")));
     QVERIFY(text.contains(QStringLiteral("\n        DORA          1  20.12.1999  mal3.afg               100,0 %     100,0 %  –\n")));

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
 // The class overview window: opened from the protocol viewer, it reads the
 // class folder off its thread and shows the children, the runs and the
 // chart; filters, sorting, help first, printing and CSV through its controls.
