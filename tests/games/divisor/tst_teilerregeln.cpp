@@ -384,7 +384,7 @@ void tst_teilerregeln::auswahl_data()
     QTest::addColumn<QString>("sound");
     QTest::addColumn<int>("abzug");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("12 : 5, the Part's example")
+    QTest::newRow("12 : 5, the worked example")
         << 12 << 5 << "drgnet.wav" << 100
         << "12 : 5\nnicht ohne Rest teilbar!\n12 ist keine 5er Zahl.\nPunkteabzug: 100 Punkte";
     QTest::newRow("12: cell 0 shows 0")
