@@ -89,21 +89,7 @@ bool scheitert(QString* error, const QString& path, int err, const char* was)
 // Writes all of data at offset; false (errno set) on a failed or short write.
 bool schreibeGanz(int fd, qint64 offset, const QByteArray& data)
 {
-    qsizetype geschrieben = 0;
-    while (geschrieben < data.size()) {
-        errno = 0;
-        const ssize_t n = ::pwrite(fd, data.constData() + geschrieben, size_t(data.size() - geschrieben),
-                                   off_t(offset + geschrieben));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (errno == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        geschrieben += n;
-    }
-    return true;
+    return ShareLock::writeAt(fd, offset, data);
 }
 
 // Renames the finished temporary file over the old one; 0 or the errno. A

@@ -221,11 +221,16 @@ bool ShareLock::writeContents(int fd)
     // Always the same length: a share's client may keep the old size for a
     // moment, and a reader then still sees a whole line.
     const QByteArray inhalt = contentsFor(eigenerHost(), ::getpid(), m_token, m_counter);
+    return writeAt(fd, 0, inhalt);
+}
+
+bool ShareLock::writeAt(int fd, qint64 offset, const QByteArray& data)
+{
     qsizetype geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
+    while (geschrieben < data.size()) {
         errno = 0;
-        const ssize_t n = ::pwrite(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben),
-                                   off_t(geschrieben));
+        const ssize_t n = ::pwrite(fd, data.constData() + geschrieben, size_t(data.size() - geschrieben),
+                                   off_t(offset + geschrieben));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

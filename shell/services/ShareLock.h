@@ -67,6 +67,9 @@ public:
     // second, so an append behind another computer's would overwrite it);
     // -1 and errno on failure.
     static qint64 sizeNow(int fd);
+    // Writes all of data at offset; false (errno set) on a failed or short
+    // write (a full disk that takes nothing counts as ENOSPC).
+    static bool writeAt(int fd, qint64 offset, const QByteArray& data);
 
     explicit ShareLock(QString lockPath);
     ShareLock(QString lockPath, Rule rule);
