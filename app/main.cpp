@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     platform.setMusicFolder(shared.dataFolder());
     // The children's 1x1 facts also go where the class's protocols go.
     shared.fakten().setzeKlassenOrdner([] { return Folders::protocolFolder(); });
+    shared.fakten().schreibeKlassenordnerImHintergrund();
     Navigator& navigator = shared.navigator();
     registerWindows(navigator);
     QObject::connect(&navigator, &Navigator::programEnded, &app, &QApplication::quit,

@@ -196,6 +196,7 @@ int main(int argc, char** argv)
     mitKlasse.setzeKlassenOrdner([&klassenOrdner] { return klassenOrdner.filePath(QStringLiteral("zwei")); });
     FaktenSpeicher wieImProgramm(ordner.filePath(QStringLiteral("eigen3")));
     wieImProgramm.setzeKlassenOrdner([] { return Folders::protocolFolder(); });
+    wieImProgramm.schreibeKlassenordnerImHintergrund();   // as app/main.cpp does
     for (FaktenSpeicher* s : {&nurEigen, &mitKlasse, &wieImProgramm}) {
         std::vector<double> t;
         const int anzahl = geteilt ? 200 : 1000;
@@ -209,7 +210,7 @@ int main(int argc, char** argv)
         std::printf("record one answer (%s): median %.3f ms, max %.3f ms (%d answers)\n",
                     s == &nurEigen    ? "user's folder"
                         : s == &mitKlasse ? "user's and class folder"
-                                          : "user's folder and Folders::protocolFolder()",
+                                          : "user's folder and Folders::protocolFolder(), class copy by the writer thread",
                     medianMs(t),
                     *std::max_element(t.begin(), t.end()), anzahl);
     }

@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -92,6 +93,26 @@ FaktenSpeicher::FaktenSpeicher(QString eigenerOrdner)
     : m_eigenerOrdner(std::move(eigenerOrdner))
     , m_computer(QSysInfo::machineHostName())
 {
+}
+
+FaktenSpeicher::~FaktenSpeicher()
+{
+    warteAufKlassenordner();
+}
+
+void FaktenSpeicher::schreibeKlassenordnerImHintergrund()
+{
+    if (m_schreiber)
+        return;
+    m_schreiber = std::make_unique<QThreadPool>();
+    m_schreiber->setMaxThreadCount(1);   // the answers stay in their order
+    m_schreiber->setExpiryTimeout(-1);
+}
+
+void FaktenSpeicher::warteAufKlassenordner()
+{
+    if (m_schreiber)
+        m_schreiber->waitForDone();
 }
 
 void FaktenSpeicher::setzeKlassenOrdner(std::function<QString()> klassenOrdner)
@@ -192,6 +213,13 @@ bool FaktenSpeicher::merke(const QString& name, const FaktAntwort& antwort, QStr
     if (klasse.isEmpty())
         return ok;
     const QString pfad = QDir(klasse).filePath(klassenDateiName(name));
+    if (m_schreiber) {
+        // What the writer cannot store it logs; the user's file has the answer.
+        m_schreiber->start([pfad, kind = name.trimmed(), antwort] {
+            haengeAn(pfad, kind, antwort, nullptr, lokaleSperre(pfad));
+        });
+        return ok;
+    }
     if (!haengeAn(pfad, name.trimmed(), antwort, fehler, lokaleSperre(pfad)))
         ok = false;
     return ok;

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QThreadPool;
 
 // Every child's answers to the facts of the multiplication tables, kept in
 // the folder "1x1-Karten" of the user's folder and, when the application
@@ -42,6 +45,17 @@ public:
 
     // eigenerOrdner: the user's folder, which holds "1x1-Karten".
     explicit FaktenSpeicher(QString eigenerOrdner);
+    ~FaktenSpeicher();
+    FaktenSpeicher(const FaktenSpeicher&) = delete;
+    FaktenSpeicher& operator=(const FaktenSpeicher&) = delete;
+
+    // From now on the class folder's copy of an answer is written by a
+    // writer thread of its own, one answer after the other, so that a slow
+    // share never holds up the window; the user's own file is still written
+    // at once. Destroying the store waits for what is queued.
+    void schreibeKlassenordnerImHintergrund();
+    // Waits until the writer has written every answer handed to it.
+    void warteAufKlassenordner();
 
     // The class's folder, asked at every answer and every read (empty: none),
     // so that a changed setting counts at once.
@@ -96,4 +110,5 @@ private:
     QString m_eigenerOrdner;
     std::function<QString()> m_klassenOrdner;
     QString m_computer;
+    std::unique_ptr<QThreadPool> m_schreiber;   // one thread, or none: written at once
 };

@@ -58,6 +58,7 @@ private slots:
     void name_data();
     void name();
     void klassenOrdner();
+    void klassenordnerImHintergrund();
     void zerrisseneZeile();
     void fremdeZeilen();
     void kinderDesOrdners();
@@ -163,6 +164,36 @@ void tst_faktenspeicher::klassenOrdner()
     QVERIFY(fehler.contains(QStringLiteral("gibt-es-nicht")));
     s.setzeKlassenOrdner({});
     QCOMPARE(s.verlauf(QStringLiteral("Ida")).size(), 3);   // 3*4, 5*5, 6*6 in the user's folder
+}
+
+// As the program records: the class folder's copies come from the writer
+// thread, every one of them, in the order given, and none is counted twice
+// beside the user's own file.
+void tst_faktenspeicher::klassenordnerImHintergrund()
+{
+    QTemporaryDir eigen;
+    QTemporaryDir klasse;
+    QString inKlasse;
+    {
+        FaktenSpeicher s(eigen.path());
+        s.setzeComputer(QStringLiteral("pc1"));
+        s.setzeKlassenOrdner([&klasse] { return klasse.path(); });
+        s.schreibeKlassenordnerImHintergrund();
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(s.merke(QStringLiteral("Ole"), antwort(i, i % 2 ? "3*4" : "7*8")));
+        s.warteAufKlassenordner();
+        inKlasse = QDir(s.klassenOrdner()).filePath(QStringLiteral("ole.pc1.1x1"));
+        const QList<QByteArray> zeilen = antwortZeilen(inKlasse);
+        QCOMPARE(zeilen.size(), 50);
+        const QList<FaktAntwort> v = FaktenSpeicher::liesDatei(inKlasse);
+        QCOMPARE(v.size(), 50);
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(v[i], antwort(i, i % 2 ? "3*4" : "7*8"));
+        QCOMPARE(s.verlauf(QStringLiteral("ole")).size(), 50);
+        // what is still queued when the store goes is written all the same
+        QVERIFY(s.merke(QStringLiteral("Ole"), antwort(60, "9*9")));
+    }
+    QCOMPARE(antwortZeilen(inKlasse).size(), 51);
 }
 
 // A kill in the middle of a write can leave a line without its end: it is
