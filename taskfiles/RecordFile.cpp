@@ -156,6 +156,48 @@ Stand standJetzt(const QString& path)
     return {true, qint64(sx.stx_size), qint64(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec};
 }
 
+// A share's client may keep a replaced file's old size for a moment while
+// it already hands out the new file's bytes, and a read of "size" bytes is
+// then the new file cut short. Read past the cache (O_DIRECT) up to the end
+// the server reports instead: what is read is one version, whole. A direct
+// read may also stop early, at the cached size, when the client hands out
+// the bytes in pieces: one that ends before mindestens (the size the client
+// reports) is not taken. nullopt then, or when the share does not read that
+// way: read as usual.
+std::optional<Contents> leseDirekt(const QString& path, int recordLength, qint64 maxRecords, qint64 mindestens)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    constexpr size_t stueck = 64 * 1024;
+    void* puffer = std::aligned_alloc(4096, stueck);
+    QByteArray alles;
+    bool ok = puffer != nullptr;
+    while (ok) {
+        const ssize_t n = ::read(fd, puffer, stueck);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        alles.append(static_cast<const char*>(puffer), n);
+    }
+    std::free(puffer);
+    ::close(fd);
+    if (!ok || alles.size() < mindestens)
+        return std::nullopt;
+    Contents contents;
+    contents.count = alles.size() / recordLength;
+    contents.trailingBytes = alles.size() % recordLength;
+    alles.truncate(qMin(contents.count, maxRecords) * recordLength);
+    contents.records = alles;
+    return contents;
+}
+
+
 } // namespace
 
 static std::optional<Contents> leseBis(const QString& path, int recordLength, qint64 maxRecords, QString* error,
@@ -194,6 +236,13 @@ static std::optional<Contents> leseBis(const QString& path, int recordLength, qi
         qCWarning(lcRecordFile) << "cannot read" << path << f.errorString();
         setze(error, unlesbar);
         return std::nullopt;
+    }
+    if (aufNetzOeffnen) {
+        if (std::optional<Contents> direkt =
+                leseDirekt(info.filePath(), recordLength, maxRecords, ShareLock::sizeNow(f.handle()))) {
+            f.close();
+            return direkt;
+        }
     }
     // On a share the name may be given to a new file while this one is
     // read, and the client may then hand out the new file's bytes under the
