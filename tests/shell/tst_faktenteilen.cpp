@@ -9,6 +9,8 @@
 #include "KlassenKarte.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,17 @@
 namespace {
 
 const QDateTime tag0(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+
+// The other computer's client shows what this one wrote a moment later:
+// true once `pfad` is seen there with `groesse` bytes (at most 5 s).
+bool siehtDort(const QString& pfad, qint64 groesse)
+{
+    QElapsedTimer t;
+    t.start();
+    while (QFileInfo(pfad).size() != groesse && t.elapsed() < 5000)
+        QTest::qSleep(20);
+    return QFileInfo(pfad).size() == groesse;
+}
 
 } // namespace
 
@@ -42,6 +55,11 @@ void tst_faktenteilen::init()
     QVERIFY(QDir(shareA).mkdir(eigener));
     m_a = shareA + QLatin1Char('/') + eigener;
     m_b = shareB + QLatin1Char('/') + eigener;
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo(m_b).isDir() && t.elapsed() < 5000)
+        QTest::qSleep(20);
+    QVERIFY(QFileInfo(m_b).isDir());
 }
 
 void tst_faktenteilen::zweiComputerEinKind()
@@ -86,7 +104,9 @@ void tst_faktenteilen::zweiProgrammeEinesComputers()
         QCOMPARE(p->exitCode(), 0);
     }
     // Read as the other computer sees it.
-    const QList<FaktAntwort> v = FaktenSpeicher::liesDatei(QDir(m_b).filePath(QStringLiteral("kind.pc-a.1x1")));
+    const QString dort = QDir(m_b).filePath(QStringLiteral("kind.pc-a.1x1"));
+    QVERIFY(siehtDort(dort, QFileInfo(datei).size()));
+    const QList<FaktAntwort> v = FaktenSpeicher::liesDatei(dort);
     QCOMPARE(v.size(), 120);
     QSet<QString> quellen;
     for (const FaktAntwort& x : v)
