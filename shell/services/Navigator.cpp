@@ -6,6 +6,7 @@
 #include "KeyboardReach.h"
 #include "Shared.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -62,6 +63,19 @@ QWidget* Navigator::create(const QString& name)
     return it == m_factories.constEnd() ? nullptr : it.value()(m_shared);
 }
 
+namespace {
+
+// Showing a window posts an update of every child widget it shows. Handled
+// only after the window system's first expose, those updates paint the whole
+// window a second time; handled now, they fall into that first paint.
+void showPaintedOnce(QWidget* window)
+{
+    window->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
+} // namespace
+
 void Navigator::switchTo(const QString& name, AfterLoad afterLoad)
 {
     if (!has(name)) {
@@ -116,7 +130,7 @@ void Navigator::carryOut()
     if (afterLoad)
         afterLoad(next);
     KeyboardReach::prepare(next);
-    next->show();
+    showPaintedOnce(next);
     next->activateWindow();
     emit switched(next);
 }
@@ -146,7 +160,7 @@ void Navigator::openOver(QWidget* parent, QWidget* tool, std::function<void()> a
     m_tools.removeIf([](const auto& entry) { return entry.first.isNull(); });
     m_tools.append({QPointer<QWidget>(tool), c});
     KeyboardReach::prepare(tool);
-    tool->show();
+    showPaintedOnce(tool);
     tool->activateWindow();
 }
 
