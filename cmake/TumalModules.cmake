@@ -43,16 +43,19 @@ function(tumal_rules name)
     set_property(GLOBAL APPEND PROPERTY TUMAL_RULES_LIBRARIES ${name})
 endfunction()
 
-# tumal_module(NAME FOLDER dir SOURCES ... LIBS ...): a module the program
-# loads at run time (NAME.so beside the binary, installed under
-# lib/karubo-tumal), and its static twin NAME_static that tests link.
+# tumal_module(NAME FOLDER dir SOURCES ... LIBS ... [NO_TWIN]): a module the
+# program loads at run time (NAME.so beside the binary, installed under
+# lib/karubo-tumal), and its static twin NAME_static that tests link (not
+# with NO_TWIN: tests that load the module as the program does).
 function(tumal_module name)
-    cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
-    add_library(${name}_static STATIC ${ARG_SOURCES})
-    target_include_directories(${name}_static PUBLIC ${ARG_FOLDER} .)
-    target_link_libraries(${name}_static PUBLIC Qt6::Core ${ARG_LIBS})
-    tumal_qt_guards(${name}_static)
-    set_target_properties(${name}_static PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    cmake_parse_arguments(ARG "NO_TWIN" "FOLDER" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_NO_TWIN)
+        add_library(${name}_static STATIC ${ARG_SOURCES})
+        target_include_directories(${name}_static PUBLIC ${ARG_FOLDER} .)
+        target_link_libraries(${name}_static PUBLIC Qt6::Core ${ARG_LIBS})
+        tumal_qt_guards(${name}_static)
+        set_target_properties(${name}_static PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
     add_library(${name} MODULE ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${ARG_FOLDER} .)
     target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_LIBS})
@@ -84,19 +87,19 @@ function(tumal_tests dir)
             TUMAL_DATA_DIR="${TUMAL_DATA_BUILD_DIR}"
             TUMAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TUMAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-        add_dependencies(${name} tumal_data tumal_svg)
+        add_dependencies(${name} tumal_data tumal_svg tumal_charts)
         if(ARG_XVFB)
             # (xvfb-run -a picks a free display; two at the same moment could pick the same)
             add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}>)
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so"
+                ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so;TUMAL_CHARTS_MODULE=${CMAKE_BINARY_DIR}/tumal_charts.so"
                 LABELS "${labels};xvfb"
                 TIMEOUT 120
                 RESOURCE_LOCK xvfb)
         else()
             add_test(NAME ${name} COMMAND ${name})
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so"
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so;TUMAL_CHARTS_MODULE=${CMAKE_BINARY_DIR}/tumal_charts.so"
                 LABELS "${labels}"
                 TIMEOUT 600)
         endif()

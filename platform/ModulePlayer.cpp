@@ -11,7 +11,7 @@
 Q_LOGGING_CATEGORY(lcModules, "tumal.platform.modules")
 
 QFunctionPointer resolveEntry(const char* envVariable, const char* fileName, const char* entry,
-                              std::unique_ptr<QLibrary>& keep)
+                              std::unique_ptr<QLibrary>& keep, QString* reason)
 {
     const QString file = QLatin1String(fileName);
     QStringList candidates;
@@ -20,6 +20,7 @@ QFunctionPointer resolveEntry(const char* envVariable, const char* fileName, con
     const QDir bin(QCoreApplication::applicationDirPath());
     candidates << bin.filePath(file) << bin.filePath(QStringLiteral("../lib/karubo-tumal/") + file)
                << bin.filePath(QStringLiteral("../lib/" TUMAL_LIB_ARCH "/karubo-tumal/") + file);
+    QString unusable;
     for (const QString& path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
@@ -29,7 +30,13 @@ QFunctionPointer resolveEntry(const char* envVariable, const char* fileName, con
             return create;
         }
         qCWarning(lcModules) << "module unusable:" << lib->errorString();
+        if (unusable.isEmpty())
+            unusable = lib->errorString();
     }
     qCWarning(lcModules) << "module not found, the program goes without it:" << file;
+    if (reason)
+        *reason = unusable.isEmpty()
+            ? QStringLiteral("Die Datei %1 fehlt.").arg(file)
+            : QStringLiteral("Die Datei %1 ist nicht zu gebrauchen (%2).").arg(file, unusable);
     return nullptr;
 }

@@ -8,9 +8,10 @@
 
 #include <memory>
 
-// Finds the module, loads it into keep and returns its entry point.
+// Finds the module, loads it into keep and returns its entry point. Without
+// it, null, and reason (if given) says why in German, for a window to show.
 QFunctionPointer resolveEntry(const char* envVariable, const char* fileName, const char* entry,
-                              std::unique_ptr<QLibrary>& keep);
+                              std::unique_ptr<QLibrary>& keep, QString* reason = nullptr);
 
 // A player that lives in one of the program's modules (the music, the wave
 // effects): the module is looked for and loaded the first time the player is

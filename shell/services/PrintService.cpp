@@ -17,16 +17,6 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-QFont PrintService::printerFont(qreal pointSize)
-{
-    QFont f(FontFamily::courierNew);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(pointSize);
-    f.setBold(false);   // not the application's bold window font
-    return f;
-}
-
 int PrintService::printDocument(QPrinter& printer, const PrintDocument& dokument)
 {
     if (dokument.landscape())

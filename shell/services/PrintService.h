@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Look.h"
 #include "PrintDocument.h"
 
 #include <QFont>
@@ -43,7 +44,15 @@ public:
     };
 
     // The printer font at a size in points.
-    static QFont printerFont(qreal pointSize);
+    static QFont printerFont(qreal pointSize)
+    {
+        QFont f(FontFamily::courierNew);
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+        f.setPointSizeF(pointSize);
+        f.setBold(false);   // not the application's bold window font
+        return f;
+    }
 
     // Paints the document on the printer (turned sideways for a document in
     // landscape) and ends it. Returns the number of

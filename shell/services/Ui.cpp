@@ -58,14 +58,6 @@ void useClassicStyle()
         set = QApplication::setStyle(QStringLiteral("windows")) != nullptr;
 }
 
-QFont uiFont(const QString& family, double pointSize, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* makePanel3D(QWidget* parent, const QString& objectName, const QString& caption,
                     const QRect& geometry)
 {

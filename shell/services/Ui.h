@@ -38,7 +38,13 @@ void useClassicStyle();
 
 // "MS Sans Serif" and friends; the application maps the Windows names to
 // fonts that Debian has.
-QFont uiFont(const QString& family, double pointSize, bool bold);
+inline QFont uiFont(const QString& family, double pointSize, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
 inline QFont msSansSerif(double pointSize = 8.25, bool bold = true)
 {
     return uiFont(FontFamily::msSansSerif, pointSize, bold);

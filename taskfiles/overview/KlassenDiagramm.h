@@ -14,7 +14,9 @@ class QPrinter;
 
 // The progress chart (Qt Charts): the share right over the dates, as one
 // line per child or as one bar per run of a task file. The same chart is
-// shown in the window and printed.
+// shown in the window and printed. Built into the chart module alone
+// (tumal_charts.so); the overview reaches it through ChartEntries, and takes
+// only the kinds of chart from here.
 namespace KlassenDiagramm {
 
 enum class Darstellung { Linien, Balken };

@@ -33,13 +33,6 @@ const QString strich(110, QLatin1Char('_'));
 
 } // namespace
 
-QString filterText(const Kopf& kopf)
-{
-    return QStringLiteral("Name: %1, Aufgabendatei: %2")
-        .arg(kopf.name.isEmpty() ? QStringLiteral("alle Kinder") : kopf.name,
-             kopf.aufgabendatei.isEmpty() ? QStringLiteral("alle") : kopf.aufgabendatei);
-}
-
 PrintDocument laeufe(const Kopf& kopf, const QList<KlassenLauf>& laeufe)
 {
     PrintDocument doc;

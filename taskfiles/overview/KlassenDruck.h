@@ -25,6 +25,11 @@ PrintDocument laeufe(const Kopf& kopf, const QList<KlassenLauf>& laeufe);
 PrintDocument kinder(const Kopf& kopf, const QList<KindZeile>& kinder);
 
 // "Name: alle Kinder, Aufgabendatei: alle" and the like.
-QString filterText(const Kopf& kopf);
+inline QString filterText(const Kopf& kopf)
+{
+    return QStringLiteral("Name: %1, Aufgabendatei: %2")
+        .arg(kopf.name.isEmpty() ? QStringLiteral("alle Kinder") : kopf.name,
+             kopf.aufgabendatei.isEmpty() ? QStringLiteral("alle") : kopf.aufgabendatei);
+}
 
 } // namespace KlassenDruck

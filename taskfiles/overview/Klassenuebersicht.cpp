@@ -3,6 +3,7 @@
 
 #include "Klassenuebersicht.h"
 
+#include "ChartLoader.h"
 #include "Folders.h"
 #include "PrintService.h"
 #include "FaktenSpeicher.h"
@@ -15,8 +16,6 @@
 #include "Shared.h"
 #include "Ui.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,8 +23,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
@@ -205,7 +202,7 @@ void Klassenuebersicht::baueFenster()
     ergebnisLayout->addWidget(LblSummen);
     tabUebersicht->addTab(seiteErgebnisse, QStringLiteral("Ergebnisse"));
 
-    auto* seiteVerlauf = new QWidget(tabUebersicht);
+    seiteVerlauf = new QWidget(tabUebersicht);
     seiteVerlauf->setObjectName(QStringLiteral("seiteVerlauf"));
     auto* verlaufLayout = new QVBoxLayout(seiteVerlauf);
     auto* verlaufKopf = new QHBoxLayout;
@@ -220,25 +217,22 @@ void Klassenuebersicht::baueFenster()
     verlaufKopf->addWidget(cboDarstellung);
     verlaufKopf->addStretch(1);
     verlaufLayout->addLayout(verlaufKopf);
-    chartVerlauf = new QChartView(seiteVerlauf);
-    chartVerlauf->setObjectName(QStringLiteral("chartVerlauf"));
-    chartVerlauf->setAccessibleName(QStringLiteral("Diagramm des Verlaufs"));
-    chartVerlauf->setRenderHint(QPainter::Antialiasing);
-    chartVerlauf->setFocusPolicy(Qt::NoFocus);
+    // The chart (chartVerlauf) comes from the chart module and takes its
+    // place left of the list when it is first shown: baueDiagramm().
     lstLinien = new QListWidget(seiteVerlauf);
     lstLinien->setObjectName(QStringLiteral("lstLinien"));
     lstLinien->setAccessibleName(QStringLiteral("Linien im Diagramm"));
     lstLinien->setFont(msSansSerif(8.25, false));
     lstLinien->setIconSize(QSize(28, 12));
     lstLinien->setFixedWidth(170);
-    connect(lstLinien, &QListWidget::itemChanged, this, [](QListWidgetItem* eintrag) {
-        if (auto* l = qobject_cast<QLineSeries*>(eintrag->data(Qt::UserRole).value<QObject*>()))
-            l->setVisible(eintrag->checkState() == Qt::Checked);
+    connect(lstLinien, &QListWidget::itemChanged, this, [this](QListWidgetItem* eintrag) {
+        if (const ChartEntries* modul = ChartLoader::entries(); modul && chartVerlauf)
+            modul->setLineVisible(chartVerlauf, eintrag->data(Qt::UserRole).toInt(),
+                                  eintrag->checkState() == Qt::Checked);
     });
-    auto* diagrammZeile = new QHBoxLayout;
-    diagrammZeile->addWidget(chartVerlauf, 1);
-    diagrammZeile->addWidget(lstLinien);
-    verlaufLayout->addLayout(diagrammZeile, 1);
+    m_diagrammZeile = new QHBoxLayout;
+    m_diagrammZeile->addWidget(lstLinien);
+    verlaufLayout->addLayout(m_diagrammZeile, 1);
     tabUebersicht->addTab(seiteVerlauf, QStringLiteral("Verlauf"));
     // The children's 1x1 maps from the same folder (read when first shown).
     auto* karten = new KlassenKartenSeite(QDir(m_ordner).filePath(FaktenSpeicher::unterordner));
@@ -393,41 +387,61 @@ void Klassenuebersicht::zeigeVerlauf()
 {
     // The chart is drawn when its tab is shown: a change of the filter
     // while the tables are shown costs no chart.
-    if (m_verlaufAktuell || tabUebersicht->currentWidget() != chartVerlauf->parentWidget())
+    if (m_verlaufAktuell || tabUebersicht->currentWidget() != seiteVerlauf)
         return;
     m_verlaufAktuell = true;
-    QChart* alt = chartVerlauf->chart();
-    chartVerlauf->setChart(KlassenDiagramm::baue(m_gefiltert, darstellung(), filter().aufgabendatei));
-    delete alt;
-    zeigeLinienListe();
+    if (!chartVerlauf && !LblKeinDiagramm)
+        baueDiagramm();
+    const ChartEntries* modul = ChartLoader::entries();
+    if (!modul) {
+        lstLinien->hide();
+        return;
+    }
+    // The new chart frees the one shown before.
+    zeigeLinienListe(modul->show(chartVerlauf, m_gefiltert, darstellung(), filter().aufgabendatei));
 }
 
-void Klassenuebersicht::zeigeLinienListe()
+void Klassenuebersicht::baueDiagramm()
+{
+    // The chart module is loaded here, when a chart is first shown.
+    if (const ChartEntries* modul = ChartLoader::entries()) {
+        chartVerlauf = modul->createView(seiteVerlauf);
+        chartVerlauf->setObjectName(QStringLiteral("chartVerlauf"));
+        chartVerlauf->setAccessibleName(QStringLiteral("Diagramm des Verlaufs"));
+        chartVerlauf->setFocusPolicy(Qt::NoFocus);
+        m_diagrammZeile->insertWidget(0, chartVerlauf, 1);
+        chartVerlauf->show();   // at once, not when the events are next handled
+        return;
+    }
+    LblKeinDiagramm = new QLabel(QStringLiteral("Das Diagramm kann nicht gezeigt werden: ") + ChartLoader::missingReason(),
+                                 seiteVerlauf);
+    LblKeinDiagramm->setObjectName(QStringLiteral("LblKeinDiagramm"));
+    LblKeinDiagramm->setAlignment(Qt::AlignCenter);
+    LblKeinDiagramm->setWordWrap(true);
+    LblKeinDiagramm->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackground(LblKeinDiagramm, Qt::white);
+    m_diagrammZeile->insertWidget(0, LblKeinDiagramm, 1);
+    LblKeinDiagramm->show();
+}
+
+void Klassenuebersicht::zeigeLinienListe(const QList<ChartEntries::Line>& linien)
 {
     // The lines' names beside the chart, where every child finds room (the
     // chart's own legend holds some twenty): a tick shows or hides a line.
-    QChart* chart = chartVerlauf->chart();
-    QList<QLineSeries*> linien;
-    for (QAbstractSeries* s : chart->series())
-        if (auto* l = qobject_cast<QLineSeries*>(s))
-            linien.append(l);
     const QSignalBlocker still(lstLinien);
     lstLinien->clear();
     lstLinien->setVisible(!linien.isEmpty());
-    if (linien.isEmpty())
-        return;
-    chart->legend()->hide();
-    for (QLineSeries* l : linien) {
+    for (qsizetype nr = 0; nr < linien.size(); ++nr) {
         QPixmap muster(28, 12);
         muster.fill(Qt::white);
         QPainter maler(&muster);
-        maler.setPen(l->pen());
+        maler.setPen(linien[nr].pen);
         maler.drawLine(0, 6, 28, 6);
         maler.end();
-        auto* eintrag = new QListWidgetItem(QIcon(muster), l->name(), lstLinien);
+        auto* eintrag = new QListWidgetItem(QIcon(muster), linien[nr].name, lstLinien);
         eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         eintrag->setCheckState(Qt::Checked);
-        eintrag->setData(Qt::UserRole, QVariant::fromValue(static_cast<QObject*>(l)));
+        eintrag->setData(Qt::UserRole, int(nr));
     }
 }
 
@@ -450,12 +464,20 @@ void Klassenuebersicht::cmdDrucken_Click()
                              {QStringLiteral("Klassenübersicht Ergebnisse"), QStringLiteral("die Ergebnisliste")});
         break;
     case 2: {
+        const ChartEntries* modul = ChartLoader::entries();
+        if (!modul) {
+            platform.messageBox(this,
+                                QStringLiteral("Das Verlaufsdiagramm kann nicht gedruckt werden: ") +
+                                    ChartLoader::missingReason(),
+                                QStringLiteral("Achtung!"), MsgButtons::Ok, MsgIcon::Exclamation);
+            break;
+        }
         const QList<KlassenLauf> laeufe = m_gefiltert;
         const KlassenDiagramm::Darstellung art = darstellung();
         const KlassenDruck::Kopf kopf = druckKopf();
         PrintService::print(
             platform, this,
-            [laeufe, art, kopf](QPrinter& p) { return KlassenDiagramm::drucke(p, laeufe, art, kopf); },
+            [drucke = modul->print, laeufe, art, kopf](QPrinter& p) { return drucke(p, laeufe, art, kopf); },
             {QStringLiteral("Klassenübersicht Verlauf"), QStringLiteral("das Verlaufsdiagramm")});
         break;
     }

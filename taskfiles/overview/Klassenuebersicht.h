@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ChartEntries.h"
 #include "KinderModell.h"
 #include "KlassenDiagramm.h"
 #include "KlassenLeser.h"
@@ -11,9 +12,9 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
-class QChartView;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -51,7 +52,9 @@ public:
 
     LaufModell& laufModell() { return m_laeufe; }
     KinderModell& kinderModell() { return m_kinder; }
-    QChartView* diagramm() const { return chartVerlauf; }
+    // The chart view (a QChartView of the chart module), made when the
+    // chart is first shown; null before, and without the module.
+    QWidget* diagramm() const { return chartVerlauf; }
 
 signals:
     void gefiltertGeaendert(const QList<KlassenLauf>& laeufe);
@@ -62,7 +65,8 @@ private:
     void uebernehme();
     void zeigeAuswahl();
     void zeigeVerlauf();
-    void zeigeLinienListe();
+    void baueDiagramm();
+    void zeigeLinienListe(const QList<ChartEntries::Line>& linien);
     void cmdDrucken_Click();
     void cmdCsv_Click();
     KlassenDruck::Kopf druckKopf() const;
@@ -98,8 +102,11 @@ private:
     QLabel* LblHilfe = nullptr;
     QTableView* tblErgebnisse = nullptr;
     QLabel* LblSummen = nullptr;
+    QWidget* seiteVerlauf = nullptr;
+    QHBoxLayout* m_diagrammZeile = nullptr;
     QComboBox* cboDarstellung = nullptr;
-    QChartView* chartVerlauf = nullptr;
+    QWidget* chartVerlauf = nullptr;
+    QLabel* LblKeinDiagramm = nullptr;
     QListWidget* lstLinien = nullptr;
     QPushButton* cmdDrucken = nullptr;
     QPushButton* cmdCsv = nullptr;

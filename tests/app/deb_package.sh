@@ -23,9 +23,9 @@ deb=$(compgen -G "$work/out/karubo-tumal_*_*.deb" | head -n 1)
 [ "$(dpkg-deb -f "$deb" Package)" = karubo-tumal ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section"
 depends=$(dpkg-deb -f "$deb" Depends)
-# The libraries come from dpkg-shlibdeps (the program, and the sound and
-# music modules); the rest is named in cmake/Packaging.cmake.
-for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libfluidsynth3 libpulse0 \
+# The libraries come from dpkg-shlibdeps (the program, and the modules:
+# sound, music, pictures, chart); the rest is named in cmake/Packaging.cmake.
+for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libqt6charts6 libfluidsynth3 libpulse0 \
             libsndfile1 timgm6mb-soundfont fonts-liberation2 qt6-qpa-plugins \
             qt6-base-abi; do
     [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
@@ -37,7 +37,7 @@ dpkg-deb -x "$deb" "$root"
 app="$root/usr/share/applications/org.karubotumal.tumal.desktop"
 meta="$root/usr/share/metainfo/org.karubotumal.tumal.metainfo.xml"
 for f in usr/bin/karubo-tumal usr/lib/karubo-tumal/tumal_midi.so usr/lib/karubo-tumal/tumal_sound.so \
-         usr/lib/karubo-tumal/tumal_svg.so usr/share/karubo-tumal/elefant.txt \
+         usr/lib/karubo-tumal/tumal_svg.so usr/lib/karubo-tumal/tumal_charts.so usr/share/karubo-tumal/elefant.txt \
          usr/share/karubo-tumal/tada.wav usr/share/karubo-tumal/enterrag.mid \
          usr/share/icons/hicolor/scalable/apps/karubo-tumal.svg; do
     [ -e "$root/$f" ] || fail "not in the package: $f"

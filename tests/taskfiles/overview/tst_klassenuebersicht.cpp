@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
@@ -207,7 +208,15 @@ void tst_klassenuebersicht::chartSeries()
 {
     Fenster f;
     f.c<QTabWidget>("tabUebersicht")->setCurrentIndex(2);
-    QChart* chart = f.c<QChartView>("chartVerlauf")->chart();
+    // The chart module's view, in its place left of the list of lines.
+    QChartView* ansicht = f.c<QChartView>("chartVerlauf");
+    QCOMPARE(f.w->diagramm(), ansicht);
+    QCOMPARE(ansicht->accessibleName(), QStringLiteral("Diagramm des Verlaufs"));
+    QVERIFY(ansicht->isVisible());
+    QVERIFY(ansicht->geometry().right() < f.c<QListWidget>("lstLinien")->geometry().left());
+    QCOMPARE(ansicht->parentWidget(), f.c<QListWidget>("lstLinien")->parentWidget());
+    QChart* chart = ansicht->chart();
+    QVERIFY(!chart->legend()->isVisible());   // the list names the lines
     const QList<QAbstractSeries*> reihen = chart->series();
     QCOMPARE(reihen.size(), 5);   // the class's mean and four children
     QCOMPARE(reihen[0]->name(), QStringLiteral("Klasse (Mittel)"));
@@ -226,7 +235,11 @@ void tst_klassenuebersicht::chartSeries()
     liste->item(2)->setCheckState(Qt::Checked);
     QVERIFY(ben->isVisible());
 
+    // A new chart frees the one shown before.
+    const QPointer<QChart> linienDiagramm = chart;
     f.waehle("cboDarstellung", QStringLiteral("ein Balken je Lauf einer Aufgabendatei"));
+    QVERIFY(linienDiagramm.isNull());
+    QCOMPARE(f.c<QChartView>("chartVerlauf"), ansicht);
     QVERIFY(f.c<QChartView>("chartVerlauf")->chart()->series().isEmpty());   // first a task file
     QVERIFY(liste->isHidden());
     f.waehle("cboAufgabendatei", QStringLiteral("geteilt.afg"));
@@ -243,6 +256,7 @@ void tst_klassenuebersicht::chartSeries()
     QCOMPARE(gut->at(0), 0.0);
     QCOMPARE(gut->at(1), 87.5);
     QCOMPARE(schwach->brush().style(), Qt::BDiagPattern);
+    QVERIFY(chart->legend()->isVisible());   // the bars keep their legend
 }
 
 void tst_klassenuebersicht::csvExport()
@@ -281,6 +295,12 @@ void tst_klassenuebersicht::printing()
         click(f.w, QStringLiteral("cmdDrucken"));
         QVERIFY2(QFileInfo(pdf).size() > 1000, qPrintable(pdf));
     }
+    // The chart's page: its head, and the chart drawn as lines and text.
+    const QStringList verlauf = EchterDruck::pdfSeiten(ziel.filePath(QStringLiteral("druck2.pdf")));
+    QCOMPARE(verlauf.size(), 1);
+    QVERIFY2(verlauf[0].contains(QStringLiteral("Klassenübersicht: Verlauf")), qPrintable(verlauf[0]));
+    QVERIFY(verlauf[0].contains(QStringLiteral("Auswahl: Name: alle Kinder, Aufgabendatei: alle")));
+    QVERIFY(verlauf[0].contains(QStringLiteral("Anteil richtig")));
     QCOMPARE(f.env.platform.printersHandedOut, 3);
     QVERIFY(f.env.platform.messages.empty());
 
