@@ -100,12 +100,20 @@ private slots:
 private:
     bool m_pdftotext = false;
     QTemporaryDir m_dir;
+    QTemporaryDir m_home;
 };
 
 void tst_sheetprinter::initTestCase()
 {
     m_pdftotext = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
     QVERIFY(m_dir.isValid());
+    // A home of its own: the save dialog starts in the documents folder, and
+    // other test programs of the run make theirs in the run's shared home
+    // while this one looks.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
     // The program's windows use a bold application font; printing must not inherit it.
     QFont app = QApplication::font();
     app.setBold(true);
