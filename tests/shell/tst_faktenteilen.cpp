@@ -7,6 +7,7 @@
 // every computer reads all of them.
 #include "FaktenSpeicher.h"
 #include "KlassenKarte.h"
+#include "TestShare.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 namespace {
 
@@ -47,19 +47,9 @@ private:
 
 void tst_faktenteilen::init()
 {
-    const QString shareA = qEnvironmentVariable("TUMAL_TEST_SHARE_A");
-    const QString shareB = qEnvironmentVariable("TUMAL_TEST_SHARE_B");
-    if (shareA.isEmpty() || shareB.isEmpty())
-        QSKIP("no test share: TUMAL_TEST_SHARE_A/B are not set (samba and smbnetfs, see scripts/test-services.sh)");
-    const QString eigener = QStringLiteral("f-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    QVERIFY(QDir(shareA).mkdir(eigener));
-    m_a = shareA + QLatin1Char('/') + eigener;
-    m_b = shareB + QLatin1Char('/') + eigener;
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo(m_b).isDir() && t.elapsed() < 5000)
-        QTest::qSleep(20);
-    QVERIFY(QFileInfo(m_b).isDir());
+    if (*TestShare::missing())
+        QSKIP(TestShare::missing());
+    TestShare::newFolder(QStringLiteral("f-"), m_a, m_b);
 }
 
 void tst_faktenteilen::zweiComputerEinKind()

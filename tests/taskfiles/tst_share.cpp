@@ -14,6 +14,8 @@
 #include "ShareLock.h"
 
 #include <QCoreApplication>
+#include "TestShare.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +23,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
-#include <QUuid>
 
 #include <csignal>
 #include <cstdio>
@@ -133,19 +134,9 @@ private:
 
 void tst_share::init()
 {
-    const QString shareA = qEnvironmentVariable("TUMAL_TEST_SHARE_A");
-    const QString shareB = qEnvironmentVariable("TUMAL_TEST_SHARE_B");
-    if (shareA.isEmpty() || shareB.isEmpty())
-        QSKIP("no test share: TUMAL_TEST_SHARE_A/B are not set (samba and smbnetfs, see scripts/test-services.sh)");
-    const QString eigener = QStringLiteral("t-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    QVERIFY(QDir(shareA).mkdir(eigener));
-    m_a = shareA + QLatin1Char('/') + eigener;
-    m_b = shareB + QLatin1Char('/') + eigener;
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo(m_b).isDir() && t.elapsed() < 5000)
-        QTest::qSleep(20);
-    QVERIFY(QFileInfo(m_b).isDir());
+    if (*TestShare::missing())
+        QSKIP(TestShare::missing());
+    TestShare::newFolder(QStringLiteral("t-"), m_a, m_b);
 }
 
 void tst_share::cleanup()
