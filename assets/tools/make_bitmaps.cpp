@@ -74,8 +74,9 @@ int prerender(const QString& listPath, const QDir& svgFolder, const QDir& outFol
         const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const int width = f.value(1).toInt();
         const int height = f.value(2).toInt();
-        if (f.size() != 3 || width <= 0 || height <= 0)
-            return fail(QStringLiteral("%1:%2: expected \"name width height\"").arg(listPath).arg(lineNumber), 2);
+        const bool marked = f.size() == 4 && f[3] == QStringLiteral("start");
+        if ((f.size() != 3 && !marked) || width <= 0 || height <= 0)
+            return fail(QStringLiteral("%1:%2: expected \"name width height [start]\"").arg(listPath).arg(lineNumber), 2);
         QSvgRenderer drawing(svgFolder.filePath(f[0] + QStringLiteral(".svg")));
         if (!drawing.isValid())
             return fail(QStringLiteral("%1:%2: no drawing %3").arg(listPath).arg(lineNumber).arg(f[0]));

@@ -10,6 +10,7 @@
 #include "tumalStart.h"
 
 #include <QFile>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -35,13 +36,18 @@ void tst_pictures::prerenderedPixelsAreTheDrawing()
         if (line.isEmpty())
             continue;
         const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QCOMPARE(f.size(), 3);
+        QVERIFY2(f.size() == 3 || (f.size() == 4 && f[3] == QStringLiteral("start")), qPrintable(line));
         QSvgRenderer drawing(QStringLiteral(":/pictures/%1.svg").arg(f[0]));
         QVERIFY2(drawing.isValid(), qPrintable(f[0]));
         for (const int percent : PictureDrawing::prerenderedPercents) {
             const QSize pixels = QSize(f[1].toInt(), f[2].toInt()) * (percent / 100.0);
             const QImage stored = PictureDrawing::readPrerendered(PictureDrawing::prerenderedPath(f[0], pixels));
             QVERIFY2(stored == PictureDrawing::draw(drawing, pixels), qPrintable(line));
+            // The main menu's pictures are read in place, not unpacked.
+            if (f.size() == 4)
+                QVERIFY2(QResource(PictureDrawing::prerenderedPath(f[0], pixels)).compressionAlgorithm()
+                             == QResource::NoCompression,
+                         qPrintable(line));
             ++checked;
         }
     }
