@@ -35,7 +35,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -179,9 +179,7 @@ int main(int argc, char** argv)
     }
     if (args.size() > 2 && args[1] == u"--pdf") {
         schreibeVerlauf(shared.fakten(), QStringLiteral("Mia"), 0, 1);
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(args[2]);
+        QPdfWriter drucker(args[2]);
         const FaktenKasten kasten(shared.fakten().verlauf(QStringLiteral("Mia")));
         return PrintService::printDocument(
                    drucker, FaktenKartenDruck::dokument(QStringLiteral("Mia"), QStringLiteral("23.November 2026"), kasten)) == 1

@@ -82,24 +82,25 @@ function(tumal_tests dir)
             list(APPEND labels wholepath)
         endif()
         add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${name}.cpp")
-        target_link_libraries(${name} PRIVATE ${ARG_LIBS} tumal_test_support Qt6::Test)
+        # (Qt's print support for the tests that look into the printer they are given)
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS} tumal_test_support Qt6::Test Qt6::PrintSupport)
         target_compile_definitions(${name} PRIVATE
             TUMAL_DATA_DIR="${TUMAL_DATA_BUILD_DIR}"
             TUMAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TUMAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-        add_dependencies(${name} tumal_data tumal_svg tumal_charts)
+        add_dependencies(${name} tumal_data tumal_svg tumal_charts tumal_printer)
         if(ARG_XVFB)
             # (xvfb-run -a picks a free display; two at the same moment could pick the same)
             add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}>)
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so;TUMAL_CHARTS_MODULE=${CMAKE_BINARY_DIR}/tumal_charts.so"
+                ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so;TUMAL_CHARTS_MODULE=${CMAKE_BINARY_DIR}/tumal_charts.so;TUMAL_PRINTER_MODULE=${CMAKE_BINARY_DIR}/tumal_printer.so"
                 LABELS "${labels};xvfb"
                 TIMEOUT 120
                 RESOURCE_LOCK xvfb)
         else()
             add_test(NAME ${name} COMMAND ${name})
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so;TUMAL_CHARTS_MODULE=${CMAKE_BINARY_DIR}/tumal_charts.so"
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=qt.multimedia*=false;TUMAL_SVG_MODULE=${CMAKE_BINARY_DIR}/tumal_svg.so;TUMAL_CHARTS_MODULE=${CMAKE_BINARY_DIR}/tumal_charts.so;TUMAL_PRINTER_MODULE=${CMAKE_BINARY_DIR}/tumal_printer.so"
                 LABELS "${labels}"
                 TIMEOUT 600)
         endif()

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // Everything that talks to the outside world goes through this interface:
@@ -60,8 +60,11 @@ public:
 
     virtual void beep() = 0;
 
-    // The default printer, ready to paint on; nullptr when there is none.
-    virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
+    // The default printer, ready to paint on, with the print job named
+    // jobName; nullptr when there is none. (The real platform's printer is
+    // made in a module, so that the program starts without Qt's print
+    // support; the painting code sees only the paged device.)
+    virtual std::unique_ptr<QPagedPaintDevice> defaultPrinter(const QString& jobName) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
 

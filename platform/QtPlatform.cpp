@@ -16,8 +16,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 
 Q_LOGGING_CATEGORY(lcPlatform, "tumal.platform")
@@ -155,12 +154,15 @@ void QtPlatform::beep()
     QApplication::beep();
 }
 
-std::unique_ptr<QPrinter> QtPlatform::defaultPrinter()
+std::unique_ptr<QPagedPaintDevice> QtPlatform::defaultPrinter(const QString& jobName)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // Qt's print support (and through it CUPS) is loaded with the module,
+    // the first time something is printed.
+    using MakePrinter = QPagedPaintDevice* (*)(const QString& jobName);
+    static std::unique_ptr<QLibrary> module;
+    static const auto make = reinterpret_cast<MakePrinter>(
+        resolveEntry("TUMAL_PRINTER_MODULE", "tumal_printer.so", "tumal_default_printer", module));
+    return std::unique_ptr<QPagedPaintDevice>(make ? make(jobName) : nullptr);
 }
 
 void QtPlatform::setClipboardText(const QString& text)

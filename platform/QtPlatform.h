@@ -34,7 +34,7 @@ public:
     void midiCommand(const QString& command) override;
     void setMusicFolder(const QString& folder) override { m_musicFolder = folder; }
     void beep() override;
-    std::unique_ptr<QPrinter> defaultPrinter() override;
+    std::unique_ptr<QPagedPaintDevice> defaultPrinter(const QString& jobName) override;
     void setClipboardText(const QString& text) override;
     QDateTime now() override;
     double random() override;

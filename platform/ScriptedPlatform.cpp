@@ -4,7 +4,7 @@
 #include "ScriptedPlatform.h"
 
 #include <QFileInfo>
-#include <QPrinter>
+#include <QPdfWriter>
 
 MsgAnswer ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title,
                                        MsgButtons buttons, MsgIcon icon, std::optional<MsgAnswer> defaultButton)
@@ -79,14 +79,14 @@ QString ScriptedPlatform::lastWaveName() const
     return wavesPlayed.isEmpty() ? QString() : QFileInfo(wavesPlayed.last()).fileName();
 }
 
-std::unique_ptr<QPrinter> ScriptedPlatform::defaultPrinter()
+std::unique_ptr<QPagedPaintDevice> ScriptedPlatform::defaultPrinter(const QString& jobName)
 {
     if (printerPdfPath.isEmpty())
         return nullptr;
     ++printersHandedOut;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(printerPdfPath);
+    // The page of a PDF printer: A4 at 1200 dpi, Qt's default margins.
+    auto printer = std::make_unique<QPdfWriter>(printerPdfPath);
+    printer->setTitle(jobName);
     return printer;
 }
 

@@ -87,7 +87,7 @@ public:
     void midiCommand(const QString& command) override { midiCommands << command; }
     void setMusicFolder(const QString& folder) override { musicFolder = folder; }
     void beep() override { ++beeps; }
-    std::unique_ptr<QPrinter> defaultPrinter() override;
+    std::unique_ptr<QPagedPaintDevice> defaultPrinter(const QString& jobName) override;
     void setClipboardText(const QString& text) override { clipboard = text; }
     QDateTime now() override { return clock; }
     double random() override;

@@ -46,7 +46,7 @@ QStringList SheetPrinter::printLines(const QString& text)
     return zeilen;
 }
 
-int SheetPrinter::printText(QPrinter& printer, const QString& text)
+int SheetPrinter::printText(QPagedPaintDevice& printer, const QString& text)
 {
     return PrintService::printDocument(printer, alsDokument(text));
 }

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 class Platform;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // Prints worksheet text as it stands, through the print service
@@ -33,7 +33,7 @@ public:
     // Paints the text on the printer and ends the document. Returns the
     // number of pages, 0 when the printer cannot be opened for painting.
     // Empty lines at a page end never open a page of their own.
-    static int printText(QPrinter& printer, const QString& text);
+    static int printText(QPagedPaintDevice& printer, const QString& text);
 
     // The whole print action of the worksheet window: prints on the default
     // printer; when there is none or it cannot be opened, says so and offers

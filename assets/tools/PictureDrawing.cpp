@@ -8,6 +8,10 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace PictureDrawing {
 
 QString prerenderedPath(const QString& name, const QSize& pixelSize)
@@ -52,10 +56,34 @@ QImage fromPixels(const QByteArray& data)
     return image;
 }
 
+namespace {
+// The whole pages of the program file that a picture stored uncompressed
+// lies on are given back once its pixels are copied: they are read-only
+// pages of the program file, read again from it should they be needed, and
+// would otherwise stay in the program's memory for the whole run beside the
+// copy. (Only pages of a loaded program file: those of memory would be lost.)
+void releasePages(const uchar* data, qint64 size)
+{
+    Dl_info in;
+    if (dladdr(data, &in) == 0 || dladdr(data + size - 1, &in) == 0)
+        return;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr to = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+} // namespace
+
 QImage readPrerendered(const QString& path)
 {
     const QResource resource(path);
-    return resource.isValid() ? fromPixels(resource.uncompressedData()) : QImage();
+    if (!resource.isValid())
+        return QImage();
+    QImage image = fromPixels(resource.uncompressedData());
+    if (resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
+        releasePages(resource.data(), resource.size());
+    return image;
 }
 
 QImage readImage(const QString& path, const char* format)

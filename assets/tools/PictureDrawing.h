@@ -29,7 +29,8 @@ QString prerenderedPath(const QString& name, const QSize& pixelSize);
 // Pictures drawn beforehand are kept as their bare pixels (premultiplied
 // ARGB, after an 8-byte mark and the width and height): the resource
 // compiler compresses them, and unpacking them costs a fraction of decoding
-// a PNG while a window is being built.
+// a PNG while a window is being built; the main menu's are stored
+// uncompressed and read in place.
 QByteArray toPixels(const QImage& image);
 QImage fromPixels(const QByteArray& data);
 QImage readPrerendered(const QString& path);

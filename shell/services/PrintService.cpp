@@ -14,10 +14,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QStandardPaths>
 
-int PrintService::printDocument(QPrinter& printer, const PrintDocument& dokument)
+int PrintService::printDocument(QPagedPaintDevice& printer, const PrintDocument& dokument)
 {
     if (dokument.landscape())
         printer.setPageOrientation(QPageLayout::Landscape);
@@ -27,7 +28,7 @@ int PrintService::printDocument(QPrinter& printer, const PrintDocument& dokument
 
     // The painter's origin is the first printable position of the page.
     const qreal pageHeight =
-        printer.pageLayout().paintRectPixels(printer.resolution()).height();
+        printer.pageLayout().paintRectPixels(printer.logicalDpiY()).height();
 
     const QList<PrintDocument::Line>& lines = dokument.lines();
     const qsizetype n = lines.size();
@@ -117,15 +118,13 @@ int PrintService::printDocument(QPrinter& printer, const PrintDocument& dokument
 PrintService::Result PrintService::print(Platform& platform, QWidget* parent,
                                             const PrintDocument& dokument, const Description& what)
 {
-    return print(platform, parent, [&dokument](QPrinter& p) { return printDocument(p, dokument); }, what);
+    return print(platform, parent, [&dokument](QPagedPaintDevice& p) { return printDocument(p, dokument); }, what);
 }
 
 PrintService::Result PrintService::print(Platform& platform, QWidget* parent, const Seiten& pages,
                                             const Description& what)
 {
-    if (std::unique_ptr<QPrinter> drucker = platform.defaultPrinter()) {
-        if (drucker->docName().isEmpty())
-            drucker->setDocName(what.name);
+    if (std::unique_ptr<QPagedPaintDevice> drucker = platform.defaultPrinter(what.name)) {
         if (pages(*drucker) > 0)
             return Result::Printed;
     }
@@ -143,10 +142,8 @@ PrintService::Result PrintService::print(Platform& platform, QWidget* parent, co
     if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         file += QStringLiteral(".pdf");
 
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(file);
-    pdf.setDocName(what.name);
+    QPdfWriter pdf(file);   // 1200 dpi, as a printer at high resolution
+    pdf.setTitle(what.name);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     // About the unprintable border of a real printer, so that the PDF looks
     // like the printed page.

@@ -12,7 +12,7 @@
 #include <functional>
 
 class Platform;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // Prints a document of text lines on the default printer, without a dialog:
@@ -62,7 +62,7 @@ public:
     // table's heading with its first row) go to the next page together
     // unless they fill more than a page; a table that continues on a new
     // page repeats its heading there.
-    static int printDocument(QPrinter& printer, const PrintDocument& dokument);
+    static int printDocument(QPagedPaintDevice& printer, const PrintDocument& dokument);
 
     // The whole print action: the default printer, or the no-printer path.
     static Result print(Platform& platform, QWidget* parent, const PrintDocument& dokument,
@@ -71,7 +71,7 @@ public:
     // Pages that are drawn rather than typed (a chart): paints them on the
     // printer it is given and ends the document; returns the number of
     // pages, 0 when the printer cannot be opened for painting.
-    using Seiten = std::function<int(QPrinter&)>;
+    using Seiten = std::function<int(QPagedPaintDevice&)>;
     // The same print action for such pages.
     static Result print(Platform& platform, QWidget* parent, const Seiten& pages,
                            const Description& what);

@@ -11,7 +11,7 @@
 #include <QPen>
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // What the chart module (tumal_charts.so, built on Qt Charts) offers the
@@ -41,7 +41,7 @@ struct ChartEntries {
 
     // Prints the chart on one landscape page under a head with the folder
     // and the filter; the number of pages, 0 when the printer cannot be opened.
-    int (*print)(QPrinter& printer, const QList<KlassenLauf>& laeufe, KlassenDiagramm::Darstellung art,
+    int (*print)(QPagedPaintDevice& printer, const QList<KlassenLauf>& laeufe, KlassenDiagramm::Darstellung art,
                  const KlassenDruck::Kopf& kopf);
 };
 

@@ -16,7 +16,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStackedBarSeries>
 #include <QTimeZone>
 #include <QValueAxis>
@@ -178,14 +178,14 @@ QChart* baue(const QList<KlassenLauf>& laeufe, Darstellung art, const QString& a
     return chart;
 }
 
-int drucke(QPrinter& printer, const QList<KlassenLauf>& laeufe, Darstellung art, const KlassenDruck::Kopf& kopf)
+int drucke(QPagedPaintDevice& printer, const QList<KlassenLauf>& laeufe, Darstellung art, const KlassenDruck::Kopf& kopf)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer))
         return 0;
-    const QRectF seite = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRect druckbar = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
+    const QRectF seite = QRectF(druckbar).translated(-QPointF(druckbar.topLeft()));
 
     // The head in the printer font, as the tables have it.
     qreal y = 0;

@@ -10,7 +10,7 @@
 #include <QString>
 
 class QChart;
-class QPrinter;
+class QPagedPaintDevice;
 
 // The progress chart (Qt Charts): the share right over the dates, as one
 // line per child or as one bar per run of a task file. The same chart is
@@ -32,6 +32,6 @@ QChart* baue(const QList<KlassenLauf>& laeufe, Darstellung art, const QString& a
 
 // Prints the chart on one landscape page under a head with the folder and
 // the filter; the number of pages, 0 when the printer cannot be opened.
-int drucke(QPrinter& printer, const QList<KlassenLauf>& laeufe, Darstellung art, const KlassenDruck::Kopf& kopf);
+int drucke(QPagedPaintDevice& printer, const QList<KlassenLauf>& laeufe, Darstellung art, const KlassenDruck::Kopf& kopf);
 
 } // namespace KlassenDiagramm

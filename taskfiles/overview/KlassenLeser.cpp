@@ -10,11 +10,11 @@
 #include <QDirIterator>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <latch>
 #include <limits>
 
 namespace {
@@ -142,8 +142,14 @@ KlassenBestand lies(const QString& ordner, const Fortschritt& fortschritt)
             break;
         }
         const QStringList teil = alle.mid(anfang, stapel);
-        QList<GeleseneDatei> gelesen = QtConcurrent::blockingMapped<QList<GeleseneDatei>>(
-            &lesePool(), teil, [&basis](const QString& relativ) { return liesDatei(basis.filePath(relativ)); });
+        QList<GeleseneDatei> gelesen(teil.size());
+        std::latch fertig(teil.size());
+        for (qsizetype i = 0; i < teil.size(); ++i)
+            lesePool().start([&, i] {
+                gelesen[i] = liesDatei(basis.filePath(teil[i]));
+                fertig.count_down();
+            });
+        fertig.wait();
         for (qsizetype i = 0; i < teil.size(); ++i) {
             const QString& relativ = teil[i];
             GeleseneDatei& g = gelesen[i];

@@ -32,7 +32,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -301,18 +304,23 @@ void Klassenuebersicht::liesOrdner()
     prgLesen->setValue(0);
     prgLesen->show();
     const QString ordner = m_ordner;
-    m_lesen.setFuture(QtConcurrent::run([ordner](QPromise<Gelesen>& promise) {
+    // Read on a thread of Qt's pool; the watcher hears progress and the end.
+    auto promise = std::make_shared<QPromise<Gelesen>>();
+    m_lesen.setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, ordner] {
         Gelesen g;
         g.bestand = KlassenLeser::lies(ordner, [&promise](int fertig, int alle) {
             if (fertig == 0)
-                promise.setProgressRange(0, alle);
-            promise.setProgressValue(fertig);
-            return !promise.isCanceled();
+                promise->setProgressRange(0, alle);
+            promise->setProgressValue(fertig);
+            return !promise->isCanceled();
         });
         g.kinder = KlassenAuswertung::kinder(g.bestand.laeufe);
         g.aufgabendateien = KlassenAuswertung::aufgabendateien(g.bestand.laeufe);
-        promise.addResult(std::move(g));
-    }));
+        promise->addResult(std::move(g));
+        promise->finish();
+    });
 }
 
 void Klassenuebersicht::lesenAbwarten()
@@ -477,7 +485,7 @@ void Klassenuebersicht::cmdDrucken_Click()
         const KlassenDruck::Kopf kopf = druckKopf();
         PrintService::print(
             platform, this,
-            [drucke = modul->print, laeufe, art, kopf](QPrinter& p) { return drucke(p, laeufe, art, kopf); },
+            [drucke = modul->print, laeufe, art, kopf](QPagedPaintDevice& p) { return drucke(p, laeufe, art, kopf); },
             {QStringLiteral("Klassenübersicht Verlauf"), QStringLiteral("das Verlaufsdiagramm")});
         break;
     }

@@ -37,7 +37,7 @@ dpkg-deb -x "$deb" "$root"
 app="$root/usr/share/applications/org.karubotumal.tumal.desktop"
 meta="$root/usr/share/metainfo/org.karubotumal.tumal.metainfo.xml"
 for f in usr/bin/karubo-tumal usr/lib/karubo-tumal/tumal_midi.so usr/lib/karubo-tumal/tumal_sound.so \
-         usr/lib/karubo-tumal/tumal_svg.so usr/lib/karubo-tumal/tumal_charts.so usr/share/karubo-tumal/elefant.txt \
+         usr/lib/karubo-tumal/tumal_svg.so usr/lib/karubo-tumal/tumal_charts.so usr/lib/karubo-tumal/tumal_printer.so usr/share/karubo-tumal/elefant.txt \
          usr/share/karubo-tumal/tada.wav usr/share/karubo-tumal/enterrag.mid \
          usr/share/icons/hicolor/scalable/apps/karubo-tumal.svg; do
     [ -e "$root/$f" ] || fail "not in the package: $f"

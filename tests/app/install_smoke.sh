@@ -13,7 +13,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/karubo-tumal share/applications/org.karubotumal.tumal.desktop \
          share/icons/hicolor/scalable/apps/karubo-tumal.svg \
          share/karubo-tumal/elefant.txt lib*/karubo-tumal/tumal_midi.so lib*/karubo-tumal/tumal_sound.so \
-         lib*/karubo-tumal/tumal_svg.so lib*/karubo-tumal/tumal_charts.so share/karubo-tumal/tada.wav share/karubo-tumal/enterrag.mid; do
+         lib*/karubo-tumal/tumal_svg.so lib*/karubo-tumal/tumal_charts.so lib*/karubo-tumal/tumal_printer.so share/karubo-tumal/tada.wav share/karubo-tumal/enterrag.mid; do
     compgen -G "$prefix/$f" >/dev/null || { echo "not installed: $f"; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then

@@ -246,10 +246,9 @@ void tst_printservice::echteCupsWarteschlange()
         QSKIP("pdftotext (poppler-utils) is not installed");
 
     QtPlatform platform;
-    std::unique_ptr<QPrinter> printer = platform.defaultPrinter();
-    QVERIFY2(printer, "the real platform has no default printer");
     const QString titel = EchterDruck::neuerTitel(QStringLiteral("tumaldruck"));
-    printer->setDocName(titel);
+    std::unique_ptr<QPagedPaintDevice> printer = platform.defaultPrinter(titel);
+    QVERIFY2(printer, "the real platform has no default printer");
     PrintDocument d(12);
     d.line({{1, QStringLiteral("Name:")}, {15, QStringLiteral("LENA")}, {35, QStringLiteral("Datum:")},
              {45, GermanDate::longDate(QDate(2026, 3, 5))}});

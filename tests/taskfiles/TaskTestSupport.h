@@ -104,7 +104,7 @@ namespace TaskTest {
 // with a job title of its own.
 struct CupsPlatform : ScriptedPlatform {
     QString titel = EchterDruck::neuerTitel(QStringLiteral("tumalprotokoll"));
-    std::unique_ptr<QPrinter> defaultPrinter() override
+    std::unique_ptr<QPagedPaintDevice> defaultPrinter(const QString& /*jobName*/) override
     {
         const QPrinterInfo info = QPrinterInfo::printerInfo(EchterDruck::warteschlange());
         if (info.isNull())

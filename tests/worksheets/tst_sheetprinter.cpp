@@ -312,11 +312,13 @@ void tst_sheetprinter::echteCupsWarteschlange()
         QSKIP("pdftotext (poppler-utils) is not installed");
 
     QtPlatform platform;
-    std::unique_ptr<QPrinter> printer = platform.defaultPrinter();
-    QVERIFY2(printer, "the real platform has no default printer");
-    QCOMPARE(printer->printerName(), queue);
     const QString titel = QStringLiteral("tumalsheet") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    printer->setDocName(titel);
+    std::unique_ptr<QPagedPaintDevice> printer = platform.defaultPrinter(titel);
+    QVERIFY2(printer, "the real platform has no default printer");
+    auto* drucker = dynamic_cast<QPrinter*>(printer.get());
+    QVERIFY2(drucker, "the real platform's printer is not Qt's printer");
+    QCOMPARE(drucker->printerName(), queue);
+    QCOMPARE(drucker->docName(), titel);
     const QString blatt = einBlatt(QStringLiteral("1x1ausw"));
     QCOMPARE(SheetPrinter::printText(*printer, blatt), 1);
 

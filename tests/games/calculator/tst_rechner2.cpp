@@ -583,10 +583,9 @@ private slots:
             QSKIP("no test printer (TUMAL_TEST_PRINTER) or no pdftotext");
         const RechnerProtokoll p = beispielProtokoll();
         QtPlatform echt;
-        std::unique_ptr<QPrinter> printer = echt.defaultPrinter();
-        QVERIFY2(printer, "the real platform has no default printer");
         const QString titel = EchterDruck::neuerTitel(QStringLiteral("rechnerprotokoll"));
-        printer->setDocName(titel);
+        std::unique_ptr<QPagedPaintDevice> printer = echt.defaultPrinter(titel);
+        QVERIFY2(printer, "the real platform has no default printer");
         QCOMPARE(PrintService::printDocument(*printer, RechnerDruck::dokument(p, QStringLiteral("5.März 2026"))), 1);
         const QString pdf = EchterDruck::warteAufPdf(titel);
         QVERIFY2(!pdf.isEmpty(), "no PDF came from the queue");

@@ -681,12 +681,9 @@ namespace {
 class EchterDrucker : public ScriptedPlatform {
 public:
     QString titel;
-    std::unique_ptr<QPrinter> defaultPrinter() override
+    std::unique_ptr<QPagedPaintDevice> defaultPrinter(const QString& /*jobName*/) override
     {
-        std::unique_ptr<QPrinter> p = m_echt.defaultPrinter();
-        if (p)
-            p->setDocName(titel);
-        return p;
+        return m_echt.defaultPrinter(titel);
     }
 
 private:
