@@ -11,7 +11,13 @@
 // done (the child prints the monotonic clock then). Peak memory: the child
 // stays --hold-ms longer (default 3000) and leaves; wait4's ru_maxrss.
 //
-//   build/bench/bench_startup [rounds] [--hold-ms N] [--program PATH]
+//   build/bench/bench_startup [rounds] [--hold-ms N] [--program PATH] [--cpu N | --no-pin]
+//
+// Every start runs on one processor (by default the last one the benchmark
+// may use; --cpu names another, --no-pin lets the system choose): moved
+// between processors and their caches while it starts, the same program
+// varied by several milliseconds from one start to the next. A program that
+// does work on a second thread at start is not helped by it.
 //
 // --program measures another build of the program (an older one, say),
 // scaled by QT_SCALE_FACTOR instead of its own choice.
@@ -24,6 +30,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -112,7 +119,7 @@ std::string startXvfb()
 // One start: milliseconds from fork() until the child reports its first
 // paint, and its peak resident memory in MiB.
 std::pair<double, double> runOnce(const Subject& subject, const Target& target, int holdMs,
-                                  const std::string& configFolder)
+                                  const std::string& configFolder, int cpu)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -121,6 +128,12 @@ std::pair<double, double> runOnce(const Subject& subject, const Target& target, 
     const long long start = monotonicNs();
     const pid_t pid = fork();
     if (pid == 0) {
+        if (cpu >= 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpu, &one);
+            sched_setaffinity(0, sizeof one, &one);
+        }
         dup2(out[1], STDOUT_FILENO);
         const int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, STDERR_FILENO);
@@ -172,11 +185,31 @@ std::pair<double, double> runOnce(const Subject& subject, const Target& target, 
     return {double(shown - start) / 1e6, usage.ru_maxrss / 1024.0};
 }
 
-double median(std::vector<double> v)
+// The value below which the fraction q of the samples lies (0.5: the median).
+double quantile(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const double at = q * double(v.size() - 1);
+    const size_t below = size_t(at);
+    const size_t above = std::min(below + 1, v.size() - 1);
+    return v[below] + (v[above] - v[below]) * (at - double(below));
+}
+
+double median(const std::vector<double>& v)
+{
+    return quantile(v, 0.5);
+}
+
+// The last processor this process may run on.
+int lastAllowedCpu()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return -1;
+    for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            return cpu;
+    return -1;
 }
 } // namespace
 
@@ -186,8 +219,13 @@ int main(int argc, char** argv)
     int holdMs = 3000;
     std::string program = TUMAL_BINARY_DIR "/karubo-tumal";
     bool otherProgram = false;
+    int cpu = lastAllowedCpu();
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--hold-ms") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--cpu") == 0 && i + 1 < argc)
+            cpu = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--no-pin") == 0)
+            cpu = -1;
+        else if (std::strcmp(argv[i], "--hold-ms") == 0 && i + 1 < argc)
             holdMs = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc)
             program = argv[++i], otherProgram = true;
@@ -245,11 +283,11 @@ int main(int argc, char** argv)
 
     for (const Cell& cell : cells) // warm the file cache
         for (const Subject& subject : cell.subjects)
-            runOnce(subject, *cell.target, 0, configFolder);
+            runOnce(subject, *cell.target, 0, configFolder, cpu);
     for (int round = 0; round < rounds; ++round)
         for (Cell& cell : cells)
             for (size_t s = 0; s < cell.subjects.size(); ++s) {
-                const auto [ms, mib] = runOnce(cell.subjects[s], *cell.target, holdMs, configFolder);
+                const auto [ms, mib] = runOnce(cell.subjects[s], *cell.target, holdMs, configFolder, cpu);
                 cell.samples[s].ms.push_back(ms);
                 cell.samples[s].mib.push_back(mib);
             }
@@ -259,8 +297,10 @@ int main(int argc, char** argv)
 
     std::printf("Start-up: from fork() until the first window is visible and painted; peak resident\n"
                 "memory (wait4) of the process, which leaves %d ms after that paint.\n"
-                "Median of %d interleaved rounds.%s\n",
-                holdMs, rounds, otherProgram ? " The program is scaled by QT_SCALE_FACTOR." : "");
+                "Median of %d interleaved rounds (in brackets: the middle half of the times),\n"
+                "%s.%s\n",
+                holdMs, rounds, cpu >= 0 ? ("every start on processor " + std::to_string(cpu)).c_str() : "not pinned",
+                otherProgram ? " The program is scaled by QT_SCALE_FACTOR." : "");
     for (const Cell& cell : cells) {
         const Target& target = *cell.target;
         std::printf("\n%s%s%s, 1920x1080, %d %%%s\n", target.platform, target.display.empty() ? "" : " on Xvfb ",
@@ -272,7 +312,8 @@ int main(int argc, char** argv)
             mib[s] = median(cell.samples[s].mib);
         }
         for (size_t s = 0; s < 2; ++s)
-            std::printf("  %-26s %7.1f ms  %6.1f MiB\n", cell.subjects[s].label.c_str(), ms[s], mib[s]);
+            std::printf("  %-26s %7.1f ms  %6.1f MiB   [%.1f-%.1f ms]\n", cell.subjects[s].label.c_str(), ms[s],
+                        mib[s], quantile(cell.samples[s].ms, 0.25), quantile(cell.samples[s].ms, 0.75));
         std::printf("  %-26s %7.2f x   %6.2f x     (aim: at most 1.25)\n", "ratio program / reference",
                     ms[0] / ms[1], mib[0] / mib[1]);
         std::printf("  information only, not in the ratios:\n");
