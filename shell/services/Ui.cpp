@@ -3,6 +3,7 @@
 
 #include "Ui.h"
 
+#include "DevicePixelStyle.h"
 #include "Look.h"
 #include "ModulePlayer.h"
 #include "PictureDrawing.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <map>
@@ -55,7 +57,10 @@ void useClassicStyle()
             return;
     static bool set = false;
     if (!set)
-        set = QApplication::setStyle(QStringLiteral("windows")) != nullptr;
+        if (QStyle* windows = QStyleFactory::create(QStringLiteral("windows"))) {
+            QApplication::setStyle(new DevicePixelStyle(windows));
+            set = true;
+        }
 }
 
 QLabel* makePanel3D(QWidget* parent, const QString& objectName, const QString& caption,

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Das KARUBO-Tumal-Team
+
+#pragma once
+
+#include <QProxyStyle>
+
+// The classic style with one change in how pictures are drawn. Every picture
+// of the windows is drawn beforehand at the window's pixel ratio (175 %: a
+// 154x175 pixmap for a button of 88x100), so on the screen it is copied one
+// pixel to one pixel. Qt's own path scales the pixmap by 1/ratio and the
+// painter by the ratio again, and its scaling blend cost about four times a
+// plain copy (measured: 50 against 12 microseconds for one picture button).
+// This style draws such a picture in the device's pixels instead, at the
+// place Qt's path puts it; everything else is the base style's.
+class DevicePixelStyle : public QProxyStyle {
+public:
+    explicit DevicePixelStyle(QStyle* base);
+
+    void drawItemPixmap(QPainter* painter, const QRect& rect, int alignment,
+                        const QPixmap& pixmap) const override;
+};
