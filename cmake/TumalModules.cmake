@@ -84,6 +84,12 @@ function(tumal_tests dir)
         add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${name}.cpp")
         # (Qt's print support for the tests that look into the printer they are given)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} tumal_test_support Qt6::Test Qt6::PrintSupport)
+        # Qt Test's headers precompiled (tests/CMakeLists.txt), but for the
+        # tests that link the sound or music code: their libraries' settings
+        # (_REENTRANT) do not fit the precompiled headers.
+        if(NOT "tumal_sound_static" IN_LIST ARG_LIBS AND NOT "tumal_midi_static" IN_LIST ARG_LIBS)
+            target_precompile_headers(${name} REUSE_FROM tumal_test_pch)
+        endif()
         target_compile_definitions(${name} PRIVATE
             TUMAL_DATA_DIR="${TUMAL_DATA_BUILD_DIR}"
             TUMAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
