@@ -17,14 +17,17 @@ void DevicePixelStyle::drawItemPixmap(QPainter* painter, const QRect& rect, int 
                                       const QPixmap& pixmap) const
 {
     const qreal ratio = pixmap.devicePixelRatio();
+    if (ratio == 1 || pixmap.isNull()) {   // at 100 %: nothing to gain
+        QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
+        return;
+    }
     const QTransform toDevice = painter->deviceTransform();
     // Only where the painter maps a logical pixel to exactly the pixmap's
     // ratio of device pixels, on the raster engine, and the whole pixmap is
     // shown: else as the base style draws it.
     const QRect aligned = alignedRect(QGuiApplication::layoutDirection(), QFlag(alignment),
                                       pixmap.size() / ratio, rect);
-    if (ratio == 1 || pixmap.isNull() || toDevice.type() != QTransform::TxScale
-        || !qFuzzyCompare(toDevice.m11(), ratio) || !qFuzzyCompare(toDevice.m22(), ratio)
+    if (toDevice.type() != QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), ratio) || !qFuzzyCompare(toDevice.m22(), ratio)
         || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster
         || !rect.contains(aligned)) {
         QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);

@@ -143,10 +143,13 @@ KlassenBestand lies(const QString& ordner, const Fortschritt& fortschritt)
         }
         const QStringList teil = alle.mid(anfang, stapel);
         QList<GeleseneDatei> gelesen(teil.size());
+        // Each thread writes its own element, through the plain array: the
+        // list itself is not touched while they run.
+        GeleseneDatei* ziel = gelesen.data();
         std::latch fertig(teil.size());
         for (qsizetype i = 0; i < teil.size(); ++i)
-            lesePool().start([&, i] {
-                gelesen[i] = liesDatei(basis.filePath(teil[i]));
+            lesePool().start([&, ziel, i] {
+                ziel[i] = liesDatei(basis.filePath(teil[i]));
                 fertig.count_down();
             });
         fertig.wait();
