@@ -11,10 +11,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <map>
 #include <tuple>
@@ -41,6 +43,24 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(FontFamily::courierNew,
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+
+    // A family that Qt's font list does not have costs, for every size the
+    // windows ask for, a failed search of the whole list and a sorted list
+    // of fallbacks from fontconfig, which ends on the same substitute. Made
+    // an alias of the first substitute there is, the Windows name is found
+    // at once and drawn with the same font; font().family() stays the
+    // Windows name.
+    const QStringList known = QFontDatabase::families();
+    for (const QString& windowsName : {FontFamily::msSansSerif, FontFamily::arial, FontFamily::timesNewRoman,
+                                       FontFamily::courierNew}) {
+        if (known.contains(windowsName, Qt::CaseInsensitive))
+            continue;
+        for (const QString& substitute : QFont::substitutes(windowsName))
+            if (known.contains(substitute, Qt::CaseInsensitive)) {
+                QPlatformFontDatabase::registerAliasToFontFamily(substitute, windowsName);
+                break;
+            }
+    }
 }
 
 void useClassicStyle()

@@ -4,10 +4,14 @@
 #include "AppSetup.h"
 #include "ChildTest.h"
 #include "Highscore.h"
+#include "Look.h"
 #include "TestSupport.h"
 #include "WindowRegistry.h"
 
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +24,7 @@ private slots:
     void initTestCase() { installTranslationsAndFonts(*qApp); }
     void dialogsSpeakGerman();
     void windowsFontsHaveSubstitutes();
+    void windowsFontsAreDrawnWithTheFirstSubstitute();
     void everyBuiltWindowIsRegistered();
     void dataFolderFromEnvironment();
     void fileSizeLimitFailsTheWriteOnly();
@@ -40,6 +45,59 @@ void tst_appsetup::windowsFontsHaveSubstitutes()
         QVERIFY2(!QFont::substitutes(QString::fromLatin1(family)).isEmpty(), family);
     QFont courier(QStringLiteral("Courier New"));
     QVERIFY(QFontInfo(courier).fixedPitch());
+}
+
+// The Windows names are aliases of the first substitute the machine has
+// (the program depends on fonts-liberation2): a window is drawn with that
+// face, in every size and weight, and still asks for the Windows name.
+void tst_appsetup::windowsFontsAreDrawnWithTheFirstSubstitute()
+{
+    const QStringList known = QFontDatabase::families();
+    int checked = 0;
+    for (const char* name : {"MS Sans Serif", "Arial", "Times New Roman", "Courier New"}) {
+        const QString family = QString::fromLatin1(name);
+        if (known.contains(family, Qt::CaseInsensitive))
+            continue;   // a machine that has the Windows font itself
+        QString substitute;
+        for (const QString& s : QFont::substitutes(family))
+            if (known.contains(s, Qt::CaseInsensitive)) {
+                substitute = s;
+                break;
+            }
+        QVERIFY2(!substitute.isEmpty(), name);
+        for (const auto& [size, bold] : {std::pair{8.25, true}, {12.0, true}, {18.0, true}, {10.0, false}}) {
+            QFont f(family);
+            f.setPointSizeF(size);
+            f.setBold(bold);
+            const QFontInfo drawn(f);
+            QCOMPARE(f.family(), family);
+            QVERIFY2(drawn.family().compare(substitute, Qt::CaseInsensitive) == 0, qPrintable(drawn.family()));
+            QCOMPARE(drawn.bold(), bold);
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 0 || known.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive));
+
+    // Found at once: Qt's font matching is asked for the Windows name only,
+    // not afterwards for a fallback family (which costs a sorted fontconfig
+    // list at every size).
+    static QStringList requests;
+    requests.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+        if (qstrcmp(c.category, "qt.text.font.match") == 0)
+            for (const QString& line : m.split(QLatin1Char('\n')))
+                if (line.trimmed().startsWith(QLatin1String("family:")))
+                    requests << line.trimmed();
+    });
+    QFont unusual(FontFamily::msSansSerif);
+    unusual.setPointSizeF(23.5);   // a size nothing has loaded yet
+    QFontMetrics(unusual).height();
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(!requests.isEmpty());
+    for (const QString& r : std::as_const(requests))
+        QVERIFY2(r.startsWith(QLatin1String("family: MS Sans Serif")), qPrintable(r));
 }
 
 void tst_appsetup::everyBuiltWindowIsRegistered()
