@@ -12,11 +12,23 @@
 // painter by the ratio again, and its scaling blend cost about four times a
 // plain copy (measured: 50 against 12 microseconds for one picture button).
 // This style draws such a picture in the device's pixels instead, at the
-// place Qt's path puts it; everything else is the base style's.
+// place Qt's path puts it.
+//
+// The same for the raised and pressed bevels of push and tool buttons: the
+// classic style draws their four two-coloured edges as polylines through
+// the rasteriser's line stroker (about 100 instructions a pixel, at 175 %
+// besides in a scaled painter); here they are filled as one-pixel-wide
+// rectangles on the same device pixels. Everything else is the base style's.
 class DevicePixelStyle : public QProxyStyle {
 public:
     explicit DevicePixelStyle(QStyle* base);
 
     void drawItemPixmap(QPainter* painter, const QRect& rect, int alignment,
                         const QPixmap& pixmap) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    bool drawButtonBevel(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const;
 };

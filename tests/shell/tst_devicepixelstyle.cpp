@@ -5,12 +5,14 @@
 // colours, as the classic style's own scaled drawing puts them, at every
 // window scale step and alignment, and where the fast way does not apply
 // (a clipped picture, a painter with a scale of its own) the base style
-// draws.
+// draws. The same for the bevels of push and tool buttons, in every state
+// the classic style draws them in.
 #include "DevicePixelStyle.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +22,8 @@ class tst_devicepixelstyle : public QObject {
 private slots:
     void samePixelsAsTheBaseStyle_data();
     void samePixelsAsTheBaseStyle();
+    void buttonBevelsOnTheBaseStylesPixels_data();
+    void buttonBevelsOnTheBaseStylesPixels();
 };
 
 namespace {
@@ -96,6 +100,96 @@ void tst_devicepixelstyle::samePixelsAsTheBaseStyle()
     const QImage expected = drawn(*base, ratio, rect, alignment, pm, Painter(painter));
     const QImage actual = drawn(style, ratio, rect, alignment, pm, Painter(painter));
     QVERIFY(expected != QImage(expected.size(), expected.format()));
+    QCOMPARE(actual, expected);
+}
+
+namespace {
+
+enum class Bevel { PushRaised, PushSunken, PushLatched, PushLatchedSunken, DefaultPushSunken, ToolRaised,
+                   ToolSunken, ToolLatched, ToolAutoRaise };
+
+QImage bevelDrawn(const QStyle& style, qreal ratio, const QRect& rect, Bevel bevel, const QPointF& move,
+                  qreal ownScale)
+{
+    QImage screen((QSizeF(200, 140) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::magenta);
+    QPainter p(&screen);
+    p.translate(move);
+    p.scale(ownScale, ownScale);
+    const bool push = bevel <= Bevel::DefaultPushSunken;
+    QStyleOptionButton button;
+    QStyleOptionToolButton tool;
+    QStyleOption& o = push ? static_cast<QStyleOption&>(button) : tool;
+    o.rect = rect;
+    o.palette = style.standardPalette();
+    o.state = QStyle::State_Enabled;
+    switch (bevel) {
+    case Bevel::PushRaised: case Bevel::ToolRaised: o.state |= QStyle::State_Raised; break;
+    case Bevel::PushSunken: case Bevel::ToolSunken: o.state |= QStyle::State_Sunken; break;
+    case Bevel::PushLatched: case Bevel::ToolLatched: o.state |= QStyle::State_On | QStyle::State_Raised; break;
+    case Bevel::PushLatchedSunken: o.state |= QStyle::State_On | QStyle::State_Sunken; break;
+    case Bevel::DefaultPushSunken:
+        o.state |= QStyle::State_Sunken;
+        button.features = QStyleOptionButton::DefaultButton;
+        break;
+    case Bevel::ToolAutoRaise: o.state |= QStyle::State_Raised | QStyle::State_AutoRaise; break;
+    }
+    style.drawPrimitive(push ? QStyle::PE_PanelButtonCommand : QStyle::PE_PanelButtonTool, &o, &p);
+    p.end();
+    return screen;
+}
+
+} // namespace
+
+void tst_devicepixelstyle::buttonBevelsOnTheBaseStylesPixels_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("bevel");
+    QTest::addColumn<QPointF>("move");   // the painter's move, as a child widget's in its window
+    QTest::addColumn<double>("ownScale");
+    const struct {
+        const char* name;
+        Bevel bevel;
+    } bevels[] = {{"push raised", Bevel::PushRaised}, {"push sunken", Bevel::PushSunken},
+                  {"push latched", Bevel::PushLatched}, {"push latched, pressed", Bevel::PushLatchedSunken},
+                  {"default push pressed", Bevel::DefaultPushSunken}, {"tool raised", Bevel::ToolRaised},
+                  {"tool sunken", Bevel::ToolSunken}, {"tool latched", Bevel::ToolLatched},
+                  {"tool auto-raise", Bevel::ToolAutoRaise}};
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (const auto& b : bevels) {
+            const QByteArray at = QByteArray::number(ratio) + " " + b.name;
+            QTest::newRow(at + ", picture button") << ratio << QRect(0, 0, 88, 100) << int(b.bevel)
+                                                   << QPointF(13, 7) << 1.0;
+            QTest::newRow(at + ", odd place and size") << ratio << QRect(3, 5, 57, 23) << int(b.bevel)
+                                                       << QPointF(101, 63) << 1.0;
+        }
+    for (const double ratio : {1.0, 1.75}) {
+        const QByteArray at = QByteArray::number(ratio);
+        for (const int side : {2, 3, 4, 5})
+            QTest::newRow(at + " tiny " + QByteArray::number(side)) << ratio << QRect(1, 1, side, side)
+                                                                     << int(Bevel::PushRaised) << QPointF(2, 2) << 1.0;
+        QTest::newRow(at + " empty") << ratio << QRect(1, 1, 0, 0) << int(Bevel::PushRaised) << QPointF(2, 2) << 1.0;
+        QTest::newRow(at + " painter with a scale of its own")
+            << ratio << QRect(2, 2, 60, 30) << int(Bevel::PushRaised) << QPointF(5, 5) << 1.5;
+        QTest::newRow(at + " moved by part of a pixel")
+            << ratio << QRect(2, 2, 60, 30) << int(Bevel::ToolSunken) << QPointF(0.3, 0.6) << 1.0;
+    }
+}
+
+void tst_devicepixelstyle::buttonBevelsOnTheBaseStylesPixels()
+{
+    QFETCH(double, ratio);
+    QFETCH(QRect, rect);
+    QFETCH(int, bevel);
+    QFETCH(QPointF, move);
+    QFETCH(double, ownScale);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("windows")));
+    QVERIFY(base);
+    DevicePixelStyle style(QStyleFactory::create(QStringLiteral("windows")));
+    const QImage expected = bevelDrawn(*base, ratio, rect, Bevel(bevel), move, ownScale);
+    const QImage actual = bevelDrawn(style, ratio, rect, Bevel(bevel), move, ownScale);
     QCOMPARE(actual, expected);
 }
 
