@@ -3,6 +3,7 @@
 
 #include "DevicePixelStyle.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -83,7 +84,20 @@ QRect bevelInDevicePixels(const QTransform& toDevice, qreal ratio, const QRect& 
     return {x, y, qRound(ratio * rect.width()), qRound(ratio * rect.height())};
 }
 
+// Sets the painter's world so that it draws on device pixels one to one.
+void inDevicePixels(QPainter* painter)
+{
+    painter->resetTransform();
+    painter->setWorldTransform(painter->deviceTransform().inverted());
+}
+
 } // namespace
+
+bool DevicePixelStyle::drawsOnRasterPixels(const QPainter* painter) const
+{
+    return baseStyle() && baseStyle()->name() == QLatin1String("windows") && painter->paintEngine()
+        && painter->paintEngine()->type() == QPaintEngine::Raster;
+}
 
 bool DevicePixelStyle::drawButtonBevel(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                        const QWidget* widget) const
@@ -92,8 +106,7 @@ bool DevicePixelStyle::drawButtonBevel(PrimitiveElement element, const QStyleOpt
     // the classic style draws it; the chequered fill of a latched button,
     // the pressed default button, auto-raise and dock title buttons are the
     // base style's.
-    if (!baseStyle() || baseStyle()->name() != QLatin1String("windows") || !painter->paintEngine()
-        || painter->paintEngine()->type() != QPaintEngine::Raster)
+    if (!drawsOnRasterPixels(painter))
         return false;
     const QStyle::State state = option->state;
     if (!(state & (State_Raised | State_Sunken | State_On)) || (!(state & State_Sunken) && (state & State_On)))
@@ -124,8 +137,7 @@ bool DevicePixelStyle::drawButtonBevel(PrimitiveElement element, const QStyleOpt
     const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
 
     painter->save();
-    painter->resetTransform();
-    painter->setWorldTransform(painter->deviceTransform().inverted());   // device pixels, one to one
+    inDevicePixels(painter);
     painter->fillRect(QRect(x, y, w - 1, 1), outerLight);
     painter->fillRect(QRect(x, y + 1, 1, h - 2), outerLight);
     painter->fillRect(QRect(x, y + h - 1, w, 1), outerDark);
@@ -135,6 +147,48 @@ bool DevicePixelStyle::drawButtonBevel(PrimitiveElement element, const QStyleOpt
     painter->fillRect(QRect(x + 1, y + h - 2, w - 2, 1), innerDark);
     painter->fillRect(QRect(x + w - 2, y + 1, 1, h - 3), innerDark);
     painter->fillRect(QRect(x + 2, y + 2, w - 4, h - 4), fill);
+    painter->restore();
+    return true;
+}
+
+void DevicePixelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (element == CE_ShapedFrame && drawPanelEdges(option, painter))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+bool DevicePixelStyle::drawPanelEdges(const QStyleOption* option, QPainter* painter) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (!frame || frame->frameShape != QFrame::Panel || frame->lineWidth <= 0
+        || !(frame->state & (State_Sunken | State_Raised)) || !drawsOnRasterPixels(painter))
+        return false;
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QRect r = bevelInDevicePixels(painter->deviceTransform(), ratio, frame->rect);
+    // The edges are the line width wide, in device pixels at the ratio.
+    const int n = ratio == 1 ? frame->lineWidth : qRound(ratio * frame->lineWidth);
+    if (r.isEmpty() || 2 * n >= r.width() || 2 * n >= r.height())
+        return false;
+    const bool sunken = frame->state & State_Sunken;
+    const QColor light = frame->palette.light().color();
+    const QColor dark = frame->palette.dark().color();
+    const QColor topLeft = sunken ? dark : light;
+    const QColor bottomRight = sunken ? light : dark;
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+
+    // Edge i of the top and left is one pixel shorter at its far end than
+    // edge i - 1, and the bottom and right edges fill the steps, so the two
+    // colours meet on the diagonal at the top right and bottom left corners.
+    painter->save();
+    inDevicePixels(painter);
+    for (int i = 0; i < n; ++i) {
+        painter->fillRect(QRect(x, y + i, w - 1 - i, 1), topLeft);
+        painter->fillRect(QRect(x + i, y + n, 1, h - 1 - i - n), topLeft);
+        painter->fillRect(QRect(x + i, y + h - 1 - i, w - i, 1), bottomRight);
+        painter->fillRect(QRect(x + w - 1 - i, y + i, 1, h - n - i), bottomRight);
+    }
     painter->restore();
     return true;
 }

@@ -18,7 +18,9 @@
 // classic style draws their four two-coloured edges as polylines through
 // the rasteriser's line stroker (about 100 instructions a pixel, at 175 %
 // besides in a scaled painter); here they are filled as one-pixel-wide
-// rectangles on the same device pixels. Everything else is the base style's.
+// rectangles on the same device pixels, and so are the raised and sunken
+// edges of panels (QFrame::Panel, the windows' 3D labels). Everything else
+// is the base style's.
 class DevicePixelStyle : public QProxyStyle {
 public:
     explicit DevicePixelStyle(QStyle* base);
@@ -27,8 +29,12 @@ public:
                         const QPixmap& pixmap) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
 private:
+    bool drawsOnRasterPixels(const QPainter* painter) const;
     bool drawButtonBevel(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                          const QWidget* widget) const;
+    bool drawPanelEdges(const QStyleOption* option, QPainter* painter) const;
 };

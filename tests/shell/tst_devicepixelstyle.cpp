@@ -6,9 +6,10 @@
 // window scale step and alignment, and where the fast way does not apply
 // (a clipped picture, a painter with a scale of its own) the base style
 // draws. The same for the bevels of push and tool buttons, in every state
-// the classic style draws them in.
+// the classic style draws them in, and for the edges of panels.
 #include "DevicePixelStyle.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -24,6 +25,8 @@ private slots:
     void samePixelsAsTheBaseStyle();
     void buttonBevelsOnTheBaseStylesPixels_data();
     void buttonBevelsOnTheBaseStylesPixels();
+    void panelEdgesOnTheBaseStylesPixels_data();
+    void panelEdgesOnTheBaseStylesPixels();
 };
 
 namespace {
@@ -190,6 +193,85 @@ void tst_devicepixelstyle::buttonBevelsOnTheBaseStylesPixels()
     DevicePixelStyle style(QStyleFactory::create(QStringLiteral("windows")));
     const QImage expected = bevelDrawn(*base, ratio, rect, Bevel(bevel), move, ownScale);
     const QImage actual = bevelDrawn(style, ratio, rect, Bevel(bevel), move, ownScale);
+    QCOMPARE(actual, expected);
+}
+
+namespace {
+
+QImage panelDrawn(const QStyle& style, qreal ratio, const QRect& rect, int shape, QStyle::State shadow, int lineWidth,
+                  const QPointF& move, qreal ownScale)
+{
+    QImage screen((QSizeF(200, 140) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::magenta);
+    QPainter p(&screen);
+    p.translate(move);
+    p.scale(ownScale, ownScale);
+    QStyleOptionFrame o;
+    o.rect = rect;
+    o.palette = style.standardPalette();
+    o.state = QStyle::State_Enabled | shadow;
+    o.frameShape = QFrame::Shape(shape);
+    o.lineWidth = lineWidth;
+    o.midLineWidth = 1;
+    style.drawControl(QStyle::CE_ShapedFrame, &o, &p);
+    p.end();
+    return screen;
+}
+
+} // namespace
+
+void tst_devicepixelstyle::panelEdgesOnTheBaseStylesPixels_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("shadow");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QPointF>("move");
+    QTest::addColumn<double>("ownScale");
+    const int raised = int(QStyle::State_Raised), sunken = int(QStyle::State_Sunken);
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        const QByteArray at = QByteArray::number(ratio);
+        for (const int lineWidth : {1, 2, 3}) {
+            const QByteArray lw = " line width " + QByteArray::number(lineWidth);
+            QTest::newRow(at + " raised" + lw) << ratio << QRect(0, 0, 120, 33) << int(QFrame::Panel) << raised
+                                               << lineWidth << QPointF(13, 7) << 1.0;
+            QTest::newRow(at + " sunken" + lw) << ratio << QRect(3, 5, 57, 23) << int(QFrame::Panel) << sunken
+                                               << lineWidth << QPointF(101, 63) << 1.0;
+        }
+        QTest::newRow(at + " plain") << ratio << QRect(2, 2, 60, 30) << int(QFrame::Panel) << 0 << 2
+                                     << QPointF(5, 5) << 1.0;
+        QTest::newRow(at + " a box, not a panel") << ratio << QRect(2, 2, 60, 30) << int(QFrame::Box) << raised
+                                                  << 2 << QPointF(5, 5) << 1.0;
+        QTest::newRow(at + " narrower than its edges") << ratio << QRect(2, 2, 4, 30) << int(QFrame::Panel)
+                                                       << raised << 2 << QPointF(5, 5) << 1.0;
+        QTest::newRow(at + " painter with a scale of its own")
+            << ratio << QRect(2, 2, 60, 30) << int(QFrame::Panel) << raised << 2 << QPointF(5, 5) << 1.5;
+        QTest::newRow(at + " moved by part of a pixel")
+            << ratio << QRect(2, 2, 60, 30) << int(QFrame::Panel) << sunken << 2 << QPointF(0.3, 0.6) << 1.0;
+    }
+}
+
+void tst_devicepixelstyle::panelEdgesOnTheBaseStylesPixels()
+{
+    QFETCH(double, ratio);
+    QFETCH(QRect, rect);
+    QFETCH(int, shape);
+    QFETCH(int, shadow);
+    QFETCH(int, lineWidth);
+    QFETCH(QPointF, move);
+    QFETCH(double, ownScale);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("windows")));
+    QVERIFY(base);
+    DevicePixelStyle style(QStyleFactory::create(QStringLiteral("windows")));
+    const QStyle::State state(shadow);
+    const QImage expected = panelDrawn(*base, ratio, rect, shape, state, lineWidth, move, ownScale);
+    const QImage actual = panelDrawn(style, ratio, rect, shape, state, lineWidth, move, ownScale);
+    QImage untouched(expected.size(), expected.format());
+    untouched.setDevicePixelRatio(ratio);
+    untouched.fill(Qt::magenta);
+    QVERIFY(expected != untouched);
     QCOMPARE(actual, expected);
 }
 
