@@ -31,6 +31,41 @@ private slots:
 
 namespace {
 
+// A window's backing store at the ratio, its painter moved (and scaled) as
+// a child widget's, with what `draw` draws on it in the given style.
+template <typename Draw>
+QImage onScreen(const QStyle& style, qreal ratio, const QPointF& move, qreal ownScale, Draw draw)
+{
+    QImage screen((QSizeF(300, 240) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::magenta);
+    QPainter p(&screen);
+    p.translate(move);
+    p.scale(ownScale, ownScale);
+    draw(style, p);
+    p.end();
+    return screen;
+}
+
+// The classic style and DevicePixelStyle around it draw the same pixels,
+// and the classic style draws something (unless told it draws nothing).
+enum class Drawn { Something, Nothing };
+template <typename Draw>
+void compareWithClassicStyle(qreal ratio, const QPointF& move, qreal ownScale, Draw draw,
+                             Drawn drawn = Drawn::Something)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("windows")));
+    QVERIFY(base);
+    const DevicePixelStyle style(QStyleFactory::create(QStringLiteral("windows")));
+    const QImage expected = onScreen(*base, ratio, move, ownScale, draw);
+    const QImage actual = onScreen(style, ratio, move, ownScale, draw);
+    QImage untouched(expected.size(), expected.format());
+    untouched.setDevicePixelRatio(ratio);
+    untouched.fill(Qt::magenta);
+    QCOMPARE(expected != untouched, drawn == Drawn::Something);
+    QCOMPARE(actual, expected);
+}
+
 // A picture with a distinct colour in every pixel and a transparent corner,
 // so that a pixel moved by one or blended differently shows.
 QPixmap picture(const QSize& pixels, qreal ratio)
@@ -44,23 +79,6 @@ QPixmap picture(const QSize& pixels, qreal ratio)
     return pm;
 }
 
-enum class Painter { Plain, Moved, OwnScale };
-
-QImage drawn(const QStyle& style, qreal ratio, const QRect& rect, int alignment, const QPixmap& pm, Painter how)
-{
-    QImage screen((QSizeF(300, 240) * ratio).toSize(), QImage::Format_RGB32);
-    screen.setDevicePixelRatio(ratio);
-    screen.fill(Qt::darkCyan);
-    QPainter p(&screen);
-    if (how == Painter::Moved)
-        p.translate(13, 7);   // as a child widget is painted into its window's backing store
-    else if (how == Painter::OwnScale)
-        p.scale(1.5, 1.5);
-    style.drawItemPixmap(&p, rect, alignment, pm);
-    p.end();
-    return screen;
-}
-
 } // namespace
 
 void tst_devicepixelstyle::samePixelsAsTheBaseStyle_data()
@@ -68,24 +86,25 @@ void tst_devicepixelstyle::samePixelsAsTheBaseStyle_data()
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("alignment");
-    QTest::addColumn<int>("painter");
+    QTest::addColumn<QPointF>("move");   // the painter's move, as a child widget's in its window
+    QTest::addColumn<double>("ownScale");
     QTest::addColumn<QSize>("logicalSize");   // the picture's size at 1x
     const QSize button(88, 100);
+    const QPointF none(0, 0), child(13, 7);
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         const QByteArray at = QByteArray::number(ratio);
         QTest::newRow(at + " centred in a larger box") << ratio << QRect(11, 9, 97, 121) << int(Qt::AlignCenter)
-                                                       << int(Painter::Plain) << button;
+                                                       << none << 1.0 << button;
         QTest::newRow(at + " top left") << ratio << QRect(3, 5, 90, 104) << int(Qt::AlignLeft | Qt::AlignTop)
-                                        << int(Painter::Plain) << button;
+                                        << none << 1.0 << button;
         QTest::newRow(at + " bottom right, moved painter")
-            << ratio << QRect(20, 17, 101, 113) << int(Qt::AlignRight | Qt::AlignBottom) << int(Painter::Moved)
-            << button;
+            << ratio << QRect(20, 17, 101, 113) << int(Qt::AlignRight | Qt::AlignBottom) << child << 1.0 << button;
         QTest::newRow(at + " odd size, centred") << ratio << QRect(7, 7, 120, 120) << int(Qt::AlignCenter)
-                                                 << int(Painter::Moved) << QSize(81, 79);
+                                                 << child << 1.0 << QSize(81, 79);
         QTest::newRow(at + " clipped by its box") << ratio << QRect(0, 0, 60, 70) << int(Qt::AlignCenter)
-                                                  << int(Painter::Plain) << button;
+                                                  << none << 1.0 << button;
         QTest::newRow(at + " painter with a scale of its own")
-            << ratio << QRect(4, 4, 100, 110) << int(Qt::AlignCenter) << int(Painter::OwnScale) << button;
+            << ratio << QRect(4, 4, 100, 110) << int(Qt::AlignCenter) << none << 1.5 << button;
     }
 }
 
@@ -94,16 +113,13 @@ void tst_devicepixelstyle::samePixelsAsTheBaseStyle()
     QFETCH(double, ratio);
     QFETCH(QRect, rect);
     QFETCH(int, alignment);
-    QFETCH(int, painter);
+    QFETCH(QPointF, move);
+    QFETCH(double, ownScale);
     QFETCH(QSize, logicalSize);
-    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("windows")));
-    QVERIFY(base);
-    DevicePixelStyle style(QStyleFactory::create(QStringLiteral("windows")));
     const QPixmap pm = picture(logicalSize * ratio, ratio);
-    const QImage expected = drawn(*base, ratio, rect, alignment, pm, Painter(painter));
-    const QImage actual = drawn(style, ratio, rect, alignment, pm, Painter(painter));
-    QVERIFY(expected != QImage(expected.size(), expected.format()));
-    QCOMPARE(actual, expected);
+    compareWithClassicStyle(ratio, move, ownScale, [&](const QStyle& style, QPainter& p) {
+        style.drawItemPixmap(&p, rect, alignment, pm);
+    });
 }
 
 namespace {
@@ -111,15 +127,8 @@ namespace {
 enum class Bevel { PushRaised, PushSunken, PushLatched, PushLatchedSunken, DefaultPushSunken, ToolRaised,
                    ToolSunken, ToolLatched, ToolAutoRaise };
 
-QImage bevelDrawn(const QStyle& style, qreal ratio, const QRect& rect, Bevel bevel, const QPointF& move,
-                  qreal ownScale)
+void drawBevel(const QStyle& style, QPainter& p, const QRect& rect, Bevel bevel)
 {
-    QImage screen((QSizeF(200, 140) * ratio).toSize(), QImage::Format_RGB32);
-    screen.setDevicePixelRatio(ratio);
-    screen.fill(Qt::magenta);
-    QPainter p(&screen);
-    p.translate(move);
-    p.scale(ownScale, ownScale);
     const bool push = bevel <= Bevel::DefaultPushSunken;
     QStyleOptionButton button;
     QStyleOptionToolButton tool;
@@ -139,8 +148,6 @@ QImage bevelDrawn(const QStyle& style, qreal ratio, const QRect& rect, Bevel bev
     case Bevel::ToolAutoRaise: o.state |= QStyle::State_Raised | QStyle::State_AutoRaise; break;
     }
     style.drawPrimitive(push ? QStyle::PE_PanelButtonCommand : QStyle::PE_PanelButtonTool, &o, &p);
-    p.end();
-    return screen;
 }
 
 } // namespace
@@ -150,7 +157,7 @@ void tst_devicepixelstyle::buttonBevelsOnTheBaseStylesPixels_data()
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("bevel");
-    QTest::addColumn<QPointF>("move");   // the painter's move, as a child widget's in its window
+    QTest::addColumn<QPointF>("move");
     QTest::addColumn<double>("ownScale");
     const struct {
         const char* name;
@@ -188,38 +195,10 @@ void tst_devicepixelstyle::buttonBevelsOnTheBaseStylesPixels()
     QFETCH(int, bevel);
     QFETCH(QPointF, move);
     QFETCH(double, ownScale);
-    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("windows")));
-    QVERIFY(base);
-    DevicePixelStyle style(QStyleFactory::create(QStringLiteral("windows")));
-    const QImage expected = bevelDrawn(*base, ratio, rect, Bevel(bevel), move, ownScale);
-    const QImage actual = bevelDrawn(style, ratio, rect, Bevel(bevel), move, ownScale);
-    QCOMPARE(actual, expected);
+    compareWithClassicStyle(
+        ratio, move, ownScale, [&](const QStyle& style, QPainter& p) { drawBevel(style, p, rect, Bevel(bevel)); },
+        rect.isEmpty() ? Drawn::Nothing : Drawn::Something);
 }
-
-namespace {
-
-QImage panelDrawn(const QStyle& style, qreal ratio, const QRect& rect, int shape, QStyle::State shadow, int lineWidth,
-                  const QPointF& move, qreal ownScale)
-{
-    QImage screen((QSizeF(200, 140) * ratio).toSize(), QImage::Format_RGB32);
-    screen.setDevicePixelRatio(ratio);
-    screen.fill(Qt::magenta);
-    QPainter p(&screen);
-    p.translate(move);
-    p.scale(ownScale, ownScale);
-    QStyleOptionFrame o;
-    o.rect = rect;
-    o.palette = style.standardPalette();
-    o.state = QStyle::State_Enabled | shadow;
-    o.frameShape = QFrame::Shape(shape);
-    o.lineWidth = lineWidth;
-    o.midLineWidth = 1;
-    style.drawControl(QStyle::CE_ShapedFrame, &o, &p);
-    p.end();
-    return screen;
-}
-
-} // namespace
 
 void tst_devicepixelstyle::panelEdgesOnTheBaseStylesPixels_data()
 {
@@ -262,17 +241,16 @@ void tst_devicepixelstyle::panelEdgesOnTheBaseStylesPixels()
     QFETCH(int, lineWidth);
     QFETCH(QPointF, move);
     QFETCH(double, ownScale);
-    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("windows")));
-    QVERIFY(base);
-    DevicePixelStyle style(QStyleFactory::create(QStringLiteral("windows")));
-    const QStyle::State state(shadow);
-    const QImage expected = panelDrawn(*base, ratio, rect, shape, state, lineWidth, move, ownScale);
-    const QImage actual = panelDrawn(style, ratio, rect, shape, state, lineWidth, move, ownScale);
-    QImage untouched(expected.size(), expected.format());
-    untouched.setDevicePixelRatio(ratio);
-    untouched.fill(Qt::magenta);
-    QVERIFY(expected != untouched);
-    QCOMPARE(actual, expected);
+    compareWithClassicStyle(ratio, move, ownScale, [&](const QStyle& style, QPainter& p) {
+        QStyleOptionFrame o;
+        o.rect = rect;
+        o.palette = style.standardPalette();
+        o.state = QStyle::State_Enabled | QStyle::State(shadow);
+        o.frameShape = QFrame::Shape(shape);
+        o.lineWidth = lineWidth;
+        o.midLineWidth = 1;
+        style.drawControl(QStyle::CE_ShapedFrame, &o, &p);
+    });
 }
 
 QTEST_MAIN(tst_devicepixelstyle)
