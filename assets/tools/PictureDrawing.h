@@ -30,7 +30,8 @@ QString prerenderedPath(const QString& name, const QSize& pixelSize);
 // ARGB, after an 8-byte mark and the width and height): the resource
 // compiler compresses them, and unpacking them costs a fraction of decoding
 // a PNG while a window is being built; the main menu's are stored
-// uncompressed and read in place.
+// uncompressed, and readPrerendered gives those as images on their place
+// in the program file, without a copy.
 QByteArray toPixels(const QImage& image);
 QImage fromPixels(const QByteArray& data);
 QImage readPrerendered(const QString& path);

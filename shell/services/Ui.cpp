@@ -189,9 +189,8 @@ QPixmap picture(const QString& name, const QSize& size)
             return QPixmap();
         ++drawnFromSvg;
     }
-    QPixmap pm = QPixmap::fromImage(std::move(image));
-    pm.setDevicePixelRatio(dpr);
-    return pm;
+    image.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon pictureIcon(const QString& name, const QSize& size)

@@ -10,6 +10,7 @@
 #include "tumalStart.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -23,6 +24,7 @@ private slots:
     void prerenderedPixelsAreTheDrawing();
     void mainMenuDrawsNoSvg();
     void otherSizesAreDrawnSharp();
+    void pictureInPlaceIsCopiedBeforePaintedOn();
 };
 
 // Every prerendered picture is the SVG drawn at its size, pixel for pixel.
@@ -43,10 +45,12 @@ void tst_pictures::prerenderedPixelsAreTheDrawing()
             const QSize pixels = QSize(f[1].toInt(), f[2].toInt()) * (percent / 100.0);
             const QImage stored = PictureDrawing::readPrerendered(PictureDrawing::prerenderedPath(f[0], pixels));
             QVERIFY2(stored == PictureDrawing::draw(drawing, pixels), qPrintable(line));
-            // The main menu's pictures are read in place, not unpacked.
+            // The main menu's pictures are stored unpacked and shown from
+            // their place in the program file, without a copy.
+            const QResource resource(PictureDrawing::prerenderedPath(f[0], pixels));
             if (f.size() == 4)
-                QVERIFY2(QResource(PictureDrawing::prerenderedPath(f[0], pixels)).compressionAlgorithm()
-                             == QResource::NoCompression,
+                QVERIFY2(resource.compressionAlgorithm() == QResource::NoCompression
+                             && stored.constBits() == resource.data() + 16,
                          qPrintable(line));
             ++checked;
         }
@@ -76,6 +80,25 @@ void tst_pictures::otherSizesAreDrawnSharp()
     QCOMPARE(pm.size(), QSize(66, 62));
     QCOMPARE(pm.devicePixelRatio(), 2.0);
     QVERIFY(picture(QStringLiteral("keine_zeichnung"), QSize(20, 20)).isNull());
+}
+
+// A picture shown from the program file is copied before anything paints on
+// it: the pixmap changes, the stored pixels and the next reading do not.
+void tst_pictures::pictureInPlaceIsCopiedBeforePaintedOn()
+{
+    const QString path = PictureDrawing::prerenderedPath(QStringLiteral("btn_affen"), QSize(88, 100));
+    const QImage stored = PictureDrawing::readPrerendered(path);
+    QVERIFY(!stored.isNull());
+    QCOMPARE(stored.constBits(), QResource(path).data() + 16);
+    const QImage original = stored.copy();
+    QPixmap pm = QPixmap::fromImage(stored);
+    {
+        QPainter p(&pm);
+        p.fillRect(pm.rect(), Qt::red);
+    }
+    QCOMPARE(pm.toImage().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(stored, original);
+    QCOMPARE(PictureDrawing::readPrerendered(path), original);
 }
 
 QTEST_MAIN(tst_pictures)
