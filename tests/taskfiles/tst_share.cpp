@@ -241,7 +241,16 @@ void tst_share::killedAppendersLoseNoStoredRecord()
         for (int j : gespeichert[i])
             QVERIFY2(menge.contains(QStringLiteral("K%1/%2").arg(i).arg(j)), qPrintable(QStringLiteral("K%1/%2 lost").arg(i).arg(j)));
     QCOMPARE(gesehen.last(), QStringLiteral("NEU/0"));
-    QVERIFY(!QFile::exists(a(QStringLiteral("klasse.pkl.lock"))));
+    // No lock is left: at once on computer B, which saved last; computer A's
+    // client may show the lock gone only a moment later, as it shows a new
+    // folder (TestShare::newFolder).
+    const QString sperre = QStringLiteral("klasse.pkl.lock");
+    QVERIFY(!QFile::exists(b(sperre)));
+    QElapsedTimer weg;
+    weg.start();
+    while (QFile::exists(a(sperre)) && weg.elapsed() < 5000)
+        QTest::qSleep(20);
+    QVERIFY(!QFile::exists(a(sperre)));
 }
 
 // Computer A replaces a task file again and again while computer B reads
