@@ -3,7 +3,8 @@
 
 // Pictures drawn in device pixels land on the same pixels, with the same
 // colours, as the classic style's own scaled drawing puts them, at every
-// window scale step and alignment, and where the fast way does not apply
+// window scale step, at ratios a user may set with QT_SCALE_FACTOR (1.1,
+// 1.33, 2.5, 3) and at every alignment, and where the fast way does not apply
 // (a clipped picture, a painter with a scale of its own) the base style
 // draws. The same for the bevels of push and tool buttons, in every state
 // the classic style draws them in, and for the edges of panels.
@@ -91,7 +92,7 @@ void tst_devicepixelstyle::samePixelsAsTheBaseStyle_data()
     QTest::addColumn<QSize>("logicalSize");   // the picture's size at 1x
     const QSize button(88, 100);
     const QPointF none(0, 0), child(13, 7);
-    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    for (const double ratio : {1.0, 1.1, 1.25, 1.33, 1.5, 1.75, 2.0, 2.5, 3.0}) {
         const QByteArray at = QByteArray::number(ratio);
         QTest::newRow(at + " centred in a larger box") << ratio << QRect(11, 9, 97, 121) << int(Qt::AlignCenter)
                                                        << none << 1.0 << button;
@@ -167,7 +168,7 @@ void tst_devicepixelstyle::buttonBevelsOnTheBaseStylesPixels_data()
                   {"default push pressed", Bevel::DefaultPushSunken}, {"tool raised", Bevel::ToolRaised},
                   {"tool sunken", Bevel::ToolSunken}, {"tool latched", Bevel::ToolLatched},
                   {"tool auto-raise", Bevel::ToolAutoRaise}};
-    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+    for (const double ratio : {1.0, 1.1, 1.25, 1.33, 1.5, 1.75, 2.0, 2.5, 3.0})
         for (const auto& b : bevels) {
             const QByteArray at = QByteArray::number(ratio) + " " + b.name;
             QTest::newRow(at + ", picture button") << ratio << QRect(0, 0, 88, 100) << int(b.bevel)
@@ -210,7 +211,7 @@ void tst_devicepixelstyle::panelEdgesOnTheBaseStylesPixels_data()
     QTest::addColumn<QPointF>("move");
     QTest::addColumn<double>("ownScale");
     const int raised = int(QStyle::State_Raised), sunken = int(QStyle::State_Sunken);
-    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    for (const double ratio : {1.0, 1.1, 1.25, 1.33, 1.5, 1.75, 2.0, 2.5, 3.0}) {
         const QByteArray at = QByteArray::number(ratio);
         for (const int lineWidth : {1, 2, 3}) {
             const QByteArray lw = " line width " + QByteArray::number(lineWidth);
