@@ -61,13 +61,14 @@ void DevicePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 
 namespace {
 
-// Where the classic style's bevel of `rect` lands in device pixels, on a
-// device of pixel ratio `ratio`. At a ratio of 1 its lines lie on the painter's pixels; at another ratio it
-// rounds the rectangle to device pixels in the painter's space and draws its
-// lines through the pixel centres, so a line at device coordinate c covers
-// the pixel floor(c + 0.5). Empty when the painter's mapping is not a plain
-// scale by the device's ratio and a move (a rotation, a scale of its own), or a
-// move by part of a pixel at 100 %: the base style draws those.
+// Where the classic style's bevel or panel edges of `rect` land in device
+// pixels, on a device of pixel ratio `ratio`. At a ratio of 1 its lines lie
+// on the painter's pixels; at another ratio it rounds the rectangle to
+// device pixels in the painter's space and draws its lines through the pixel
+// centres, so a line at device coordinate c covers the pixel floor(c + 0.5).
+// Empty when the painter's mapping is not a plain scale by the device's
+// ratio and a move (a rotation, a scale of its own), or a move by part of a
+// pixel at 100 %: the base style draws those.
 QRect bevelInDevicePixels(const QTransform& toDevice, qreal ratio, const QRect& rect)
 {
     if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), ratio)
