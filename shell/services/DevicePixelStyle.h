@@ -5,22 +5,25 @@
 
 #include <QProxyStyle>
 
-// The classic style with one change in how pictures are drawn. Every picture
-// of the windows is drawn beforehand at the window's pixel ratio (175 %: a
-// 154x175 pixmap for a button of 88x100), so on the screen it is copied one
-// pixel to one pixel. Qt's own path scales the pixmap by 1/ratio and the
-// painter by the ratio again, and its scaling blend cost about four times a
-// plain copy (measured: 50 against 12 microseconds for one picture button).
-// This style draws such a picture in the device's pixels instead, at the
-// place Qt's path puts it.
+// The classic style, with a faster way to draw three things every window
+// shows, on the same pixels.
 //
-// The same for the raised and pressed bevels of push and tool buttons: the
-// classic style draws their four two-coloured edges as polylines through
-// the rasteriser's line stroker (about 100 instructions a pixel, at 175 %
-// besides in a scaled painter); here they are filled as one-pixel-wide
-// rectangles on the same device pixels, and so are the raised and sunken
-// edges of panels (QFrame::Panel, the windows' 3D labels). Everything else
-// is the base style's.
+// Pictures: every picture of the windows is drawn beforehand at the
+// window's pixel ratio (175 %: a 154x175 pixmap for a button of 88x100), so
+// on the screen it is copied one pixel to one pixel. Qt's own path scales
+// the pixmap by 1/ratio and the painter by the ratio again, and its scaling
+// blend cost about four times a plain copy (measured: 50 against 12
+// microseconds for one picture button). This style draws such a picture in
+// the device's pixels instead, at the place Qt's path puts it.
+//
+// Bevels and panel edges: the classic style draws the four two-coloured
+// edges of push and tool buttons, and the raised and sunken edges of panels
+// (QFrame::Panel, the windows' 3D labels), as lines through the
+// rasteriser's line stroker (measured: about 22,000 instructions a polyline
+// at 100 %, 35,000 at 175 %, where the painter is scaled besides). Here they
+// are filled as one-pixel-wide rectangles on the same device pixels.
+//
+// Everything else is the base style's.
 class DevicePixelStyle : public QProxyStyle {
 public:
     explicit DevicePixelStyle(QStyle* base);

@@ -20,6 +20,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 void setupFixedWindow(QWidget* window, const QString& objectName, const QString& caption,
                       double widthTwips, double heightTwips, WindowFrame frame)
@@ -37,13 +38,12 @@ void setupFixedWindow(QWidget* window, const QString& objectName, const QString&
 void installFontSubstitutes()
 {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(FontFamily::msSansSerif, sans);
-    QFont::insertSubstitutions(FontFamily::arial, sans);
-    QFont::insertSubstitutions(FontFamily::timesNewRoman,
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(FontFamily::courierNew,
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-
+    const std::pair<QString, QStringList> substitutes[] = {
+        {FontFamily::msSansSerif, sans},
+        {FontFamily::arial, sans},
+        {FontFamily::timesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+        {FontFamily::courierNew, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
+    };
     // A family that Qt's font list does not have costs, for every size the
     // windows ask for, a failed search of the whole list and a sorted list
     // of fallbacks from fontconfig, which ends on the same substitute. Made
@@ -51,11 +51,11 @@ void installFontSubstitutes()
     // at once and drawn with the same font; font().family() stays the
     // Windows name.
     const QStringList known = QFontDatabase::families();
-    for (const QString& windowsName : {FontFamily::msSansSerif, FontFamily::arial, FontFamily::timesNewRoman,
-                                       FontFamily::courierNew}) {
+    for (const auto& [windowsName, debianNames] : substitutes) {
+        QFont::insertSubstitutions(windowsName, debianNames);
         if (known.contains(windowsName, Qt::CaseInsensitive))
             continue;
-        for (const QString& substitute : QFont::substitutes(windowsName))
+        for (const QString& substitute : debianNames)
             if (known.contains(substitute, Qt::CaseInsensitive)) {
                 QPlatformFontDatabase::registerAliasToFontFamily(substitute, windowsName);
                 break;
